@@ -1,0 +1,7 @@
+#include "games/mulvex/game.h"
+
+namespace games::mulvex {
+
+void InstallGame(shell::Shell&) {}
+
+}  // namespace games::mulvex

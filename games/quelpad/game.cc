@@ -1,0 +1,7 @@
+#include "games/quelpad/game.h"
+
+namespace games::quelpad {
+
+void InstallGame(shell::Shell&) {}
+
+}  // namespace games::quelpad

@@ -1,0 +1,29 @@
+#include "platform/clock.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/termination.h"
+
+namespace platform {
+
+void RealClock::Sleep(int ms) {
+  const int64_t until = NowMs() + std::max(ms, 0);
+  for (;;) {
+    ThrowIfTerminationPending();
+    const int64_t left = until - NowMs();
+    if (left <= 0) return;
+    pollfd fd{TerminationFd(), POLLIN, 0};
+    poll(&fd, fd.fd >= 0 ? 1 : 0, static_cast<int>(left));
+  }
+}
+
+int64_t RealClock::NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// File helpers: the program's own folder, data files found without regard to
+// letter case, bounded reading of text files.
+#ifndef PLATFORM_FILES_H_
+#define PLATFORM_FILES_H_
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Returns the running executable's folder with a trailing '/', or empty text
+// when the system does not tell it.
+std::string GetProgramFolder();
+
+// Returns whether the path names an ordinary file (a folder does not count).
+bool FileExists(const std::string& path);
+
+// Returns the path of `name` in `folder` (which ends with '/' or is empty):
+// the file that exists under that name in any letter case, else folder + name
+// as written, so that a file the program creates gets the name it gives.
+std::string ResolveDataFile(const std::string& folder, std::string_view name);
+
+// Reads the first `count` lines of a text file (lines end in CR LF, LF or
+// CR); a line the file does not have reads as empty text, and each line keeps
+// at most `max_line_bytes` bytes. Returns nullopt when the file cannot be
+// opened.
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path,
+                                                      int count,
+                                                      size_t max_line_bytes);
+
+// Reads a whole file, at most max_bytes of it; nullopt when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path,
+                                         size_t max_bytes);
+
+// Creates an empty file unless one exists; returns whether the file exists
+// afterwards.
+bool CreateFileIfMissing(const std::string& path);
+
+}  // namespace platform
+
+#endif  // PLATFORM_FILES_H_

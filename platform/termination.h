@@ -1,0 +1,25 @@
+// Orderly ending on SIGTERM and SIGHUP: the handler only records the signal;
+// blocking waits notice it and throw Terminated, which unwinds to main so that
+// every destructor runs and the terminal is restored.
+#ifndef PLATFORM_TERMINATION_H_
+#define PLATFORM_TERMINATION_H_
+
+namespace platform {
+
+struct Terminated {
+  int signal_number;
+};
+
+// Installs the handlers for SIGTERM and SIGHUP (once per process).
+void InstallTerminationHandlers();
+// Returns the signal that asked the process to end, or 0.
+int PendingTermination();
+// A descriptor that becomes readable once a termination signal arrived, for
+// poll(); -1 before the handlers are installed.
+int TerminationFd();
+// Throws Terminated when a termination signal is pending.
+void ThrowIfTerminationPending();
+
+}  // namespace platform
+
+#endif  // PLATFORM_TERMINATION_H_

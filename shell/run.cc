@@ -1,0 +1,55 @@
+#include "shell/run.h"
+
+#include <cstdint>
+
+#include "platform/calendar.h"
+#include "platform/clock.h"
+#include "platform/curses_terminal.h"
+#include "platform/files.h"
+#include "platform/instance_lock.h"
+#include "platform/process.h"
+#include "platform/random.h"
+#include "platform/termination.h"
+#include "shell/startup.h"
+#include "shell/title_menu.h"
+
+namespace shell {
+
+int RunProgram(const ProgramParams& program, Platform& platform,
+               const GameInstaller& install_game) {
+  Shell shell(program, platform);
+  if (install_game) install_game(shell);
+  try {
+    StartUp(shell);
+    RunTitleMenu(shell);
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  }
+  return 0;
+}
+
+int RunMain(const ProgramParams* program, const GameInstaller& install_game) {
+  if (program == nullptr) return 2;
+  platform::InstallTerminationHandlers();
+  try {
+    platform::SystemCalendar calendar;
+    // Seeded from the time of day, as every program's random source is.
+    platform::SeededRandom random(
+        static_cast<uint64_t>(calendar.SecondsSinceMidnight() * 1e6));
+    platform::RealClock clock;
+    platform::InstanceLock lock;
+    platform::CursesTerminal terminal;
+    Platform real{terminal,
+                  clock,
+                  random,
+                  calendar,
+                  lock,
+                  platform::GetProgramFolder(),
+                  platform::OpenAddress};
+    return RunProgram(*program, real, install_game);
+  } catch (const platform::Terminated& terminated) {
+    return 128 + terminated.signal_number;
+  }
+}
+
+}  // namespace shell

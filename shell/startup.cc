@@ -1,0 +1,4 @@
+#include "shell/startup.h"
+namespace shell {
+void StartUp(Shell&) {}
+}
