@@ -33,7 +33,8 @@ class SystemCalendar : public Calendar {
 // A calendar that shows whatever a test sets.
 class FixedCalendar : public Calendar {
  public:
-  FixedCalendar(LocalDate date, double seconds) : date_(date), seconds_(seconds) {}
+  FixedCalendar(LocalDate date, double seconds)
+      : date_(date), seconds_(seconds) {}
   LocalDate Today() override { return date_; }
   double SecondsSinceMidnight() override { return seconds_; }
   void Set(LocalDate date, double seconds) {

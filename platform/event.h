@@ -32,9 +32,9 @@ struct InputEvent {
   enum class Kind { kKey, kExtended, kClick };
 
   Kind kind = Kind::kKey;
-  uint8_t ch = 0;                          // kKey: the character code
-  ExtendedKey ext = ExtendedKey::kOther;   // kExtended: which key
-  int row = 0;                             // kClick: 1-based screen cell
+  uint8_t ch = 0;                         // kKey: the character code
+  ExtendedKey ext = ExtendedKey::kOther;  // kExtended: which key
+  int row = 0;                            // kClick: 1-based screen cell
   int col = 0;
 
   static InputEvent Key(uint8_t c) {

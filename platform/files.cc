@@ -1,31 +1,167 @@
-// Placeholder until the file layer lands.
 #include "platform/files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+
 namespace platform {
-std::string GetProgramFolder() { return ""; }
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Opens an ordinary file for reading; -1 for anything else. O_NONBLOCK keeps
+// a FIFO from stalling the open before it is turned away.
+int OpenRegularFile(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Reads into buf, retrying on EINTR; 0 at the end, -1 on error.
+ssize_t ReadSome(int fd, char* buf, size_t size) {
+  ssize_t n;
+  do {
+    n = read(fd, buf, size);
+  } while (n < 0 && errno == EINTR);
+  return n;
+}
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return AsciiLower(x) == AsciiLower(y);
+         });
+}
+
+}  // namespace
+
+std::string GetProgramFolder() {
+  std::string buf(256, '\0');
+  for (;;) {
+    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n < 0) return "";
+    if (static_cast<size_t>(n) < buf.size()) {
+      buf.resize(n);
+      break;
+    }
+    buf.resize(buf.size() * 2);
+  }
+  size_t slash = buf.rfind('/');
+  return slash == std::string::npos ? "" : buf.substr(0, slash + 1);
+}
+
 bool FileExists(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
 std::string ResolveDataFile(const std::string& folder, std::string_view name) {
-  return folder + std::string(name);
+  std::string as_written = folder + std::string(name);
+  // Only plain names in the folder itself are looked up.
+  if (name.empty() || name == "." || name == ".." ||
+      name.find('/') != std::string_view::npos) {
+    return as_written;
+  }
+  if (FileExists(as_written)) return as_written;
+
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return as_written;
+  // The smallest matching name wins, so the choice does not depend on the
+  // order the folder lists its entries in.
+  std::string best;
+  while (const dirent* entry = readdir(dir)) {
+    std::string_view entry_name = entry->d_name;
+    if (!EqualsIgnoringCase(entry_name, name)) continue;
+    std::string candidate = folder + std::string(entry_name);
+    if (FileExists(candidate) && (best.empty() || candidate < best)) {
+      best = std::move(candidate);
+    }
+  }
+  closedir(dir);
+  return best.empty() ? as_written : best;
 }
+
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path,
-                                                      int count, size_t) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::string> lines(count);
-  for (auto& line : lines) {
-    if (!std::getline(in, line)) break;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+                                                      int count,
+                                                      size_t max_line_bytes) {
+  FileDescriptor fd(OpenRegularFile(path));
+  if (fd.get() < 0) return std::nullopt;
+
+  std::vector<std::string> lines(std::max(count, 0));
+  size_t line = 0;
+  bool after_cr = false;  // an LF right after a CR ends nothing new
+  char buf[16384];
+  while (line < lines.size()) {
+    ssize_t n = ReadSome(fd.get(), buf, sizeof buf);
+    if (n <= 0) break;
+    for (ssize_t i = 0; i < n && line < lines.size(); ++i) {
+      char c = buf[i];
+      if (c == '\n' && after_cr) {
+        after_cr = false;
+        continue;
+      }
+      after_cr = c == '\r';
+      if (c == '\r' || c == '\n') {
+        ++line;
+      } else if (lines[line].size() < max_line_bytes) {
+        lines[line].push_back(c);
+      }
+    }
   }
   return lines;
 }
-std::optional<std::string> ReadWholeFile(const std::string&, size_t) {
-  return std::nullopt;
+
+std::optional<std::string> ReadWholeFile(const std::string& path,
+                                         size_t max_bytes) {
+  FileDescriptor fd(OpenRegularFile(path));
+  if (fd.get() < 0) return std::nullopt;
+
+  std::string data;
+  struct stat st {};
+  if (fstat(fd.get(), &st) == 0 && st.st_size > 0) {
+    data.reserve(std::min(static_cast<size_t>(st.st_size), max_bytes));
+  }
+  char buf[16384];
+  while (data.size() < max_bytes) {
+    ssize_t n =
+        ReadSome(fd.get(), buf, std::min(sizeof buf, max_bytes - data.size()));
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    data.append(buf, n);
+  }
+  return data;
 }
-bool CreateFileIfMissing(const std::string&) { return false; }
+
+bool CreateFileIfMissing(const std::string& path) {
+  // Read-only access still creates the file, and never truncates one.
+  int fd =
+      open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd >= 0) close(fd);
+  return FileExists(path);
+}
+
 }  // namespace platform

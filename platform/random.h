@@ -30,7 +30,8 @@ class SeededRandom : public Random {
 // Draws given by a test, in order; running out throws std::logic_error.
 class ScriptedRandom : public Random {
  public:
-  explicit ScriptedRandom(std::vector<double> draws) : draws_(std::move(draws)) {}
+  explicit ScriptedRandom(std::vector<double> draws)
+      : draws_(std::move(draws)) {}
   double Next() override;
   size_t remaining() const { return draws_.size() - next_; }
 

@@ -38,7 +38,9 @@ class ScriptedTerminal : public Terminal {
   void Present(const Screen& screen) override;
   std::optional<InputEvent> ReadEvent(int timeout_ms) override;
   void DiscardPendingInput() override { ++discards_; }
-  void SetTitle(std::string_view title) override { title_ = std::string(title); }
+  void SetTitle(std::string_view title) override {
+    title_ = std::string(title);
+  }
   void Beep() override { ++beeps_; }
 
   // The screen as last presented.

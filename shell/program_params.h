@@ -28,6 +28,20 @@ struct ConfigLineMap {
   int competition_line;
 };
 
+// How a game's points reach the player file: added to the total, or the
+// game's own running total stored.
+enum class ScoreRoutine { kUpdateScoreTable, kSaveScoreTable };
+
+// The layout of the top-players screen, which differs slightly per program.
+struct TopPlayersLayout {
+  int equals_rule_length;
+  int blanks_after_name;
+  std::string_view date_heading;
+  int underscore_rule_length;
+  int heading_fg;
+  int blanks_before_date;
+};
+
 struct ProgramParams {
   ProgramId id;
   std::string_view binary_name;  // the staged program's file name
@@ -53,6 +67,8 @@ struct ProgramParams {
   bool has_extra_box_game;
   // The maker's page that the Help/Misc menu opens.
   std::string_view web_address;
+  ScoreRoutine score_routine;
+  TopPlayersLayout top_players;
 };
 
 // Returns the parameters of one program.

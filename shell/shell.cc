@@ -9,7 +9,6 @@ Shell::Shell(const ProgramParams& program, Platform& platform_in)
       platform(platform_in),
       console(platform_in.terminal, platform_in.clock) {
   RegisterSharedHotSpotSets(hot_spots, program.has_extra_box_game);
-  start_play = [](Shell&) { return false; };
 }
 
 std::string Shell::DataPath(std::string_view name) const {

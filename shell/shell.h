@@ -17,6 +17,7 @@
 #include "platform/terminal.h"
 #include "shell/hot_spots.h"
 #include "shell/program_params.h"
+#include "shell/records.h"
 
 namespace shell {
 
@@ -30,6 +31,26 @@ struct Platform {
   std::string data_folder;  // the program's folder, ending in '/'
   // Opens a web address; the real one starts the desktop's opener.
   std::function<bool(const std::string&)> open_address;
+  // The root under which the competition uploader's folder lies: the
+  // file-system root in play, a temporary folder in tests. Ends in '/'.
+  std::string competition_root = "/";
+};
+
+// One line of the top-players table.
+struct ScoreEntry {
+  std::string name;  // 30 characters as stored, empty for a skipped record
+  double score = 0;
+  std::string date;  // LastPlayed, mm-dd-yy
+};
+
+// One line of the competition standings.
+struct StandingsElement {
+  std::string origin;  // 35 characters
+  std::string name;    // 25 characters
+  double score = 0;    // the whole part of the entry's score
+  std::string date;    // 5 characters, mm-dd
+  std::string loc;     // 3 characters
+  std::string plays;   // 5 characters
 };
 
 // The main routine's state that the shell's subroutines share with the game.
@@ -48,6 +69,26 @@ struct ProgramState {
   int spread_factor = 27;
   // Every configuration line read, line 1 first; games take their own lines.
   std::vector<std::string> config_lines;
+
+  // The player file and game counting.
+  int player_record_number = 0;
+  double player_total = 0;
+  int games_counter = 0;
+  int replay_flag = 0;
+  int allowance_computed = 0;
+  int allowance_retried = 0;
+
+  // The score table and the standings.
+  double points_delta = 0;
+  int list_only_flag = 0;
+  int list_row = 0;
+  int player_record_count = 0;
+  std::vector<ScoreEntry> score_table;
+  std::vector<StandingsElement> standings_table;
+
+  // The extra-points games.
+  int extra_points = 0;
+  int extra_game_shown = 0;
 };
 
 // Thrown by EndProgram; unwinds to the program's main routine.
@@ -81,13 +122,21 @@ struct Shell {
   std::string key_result;
   int hot_spot_mode = 0;
   std::string current_player;
+  int quit_answer = 0;
+
+  // The shared record buffers: the player record last read (a new record is
+  // built in it, so it keeps that record's unread bytes), and the standings
+  // header and entry.
+  PlayerRecord player_record;
+  StandingsHeader standings_header;
+  StandingsEntry standings_entry;
 
   ProgramState state;
   HotSpotSets hot_spots;
 
-  // Starts play from the title menu; returns false when the log-in was
-  // cancelled, so the title screen waits again.
-  std::function<bool(Shell&)> start_play;
+  // The game's own loop, started after the log-in; it ends the program. A
+  // program without one returns to the title screen after the log-in.
+  std::function<void(Shell&)> run_game;
 
   platform::Screen& screen() { return console.screen(); }
   platform::Random& random() { return platform.random; }

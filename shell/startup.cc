@@ -1,4 +1,161 @@
 #include "shell/startup.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/files.h"
+#include "shell/screen_primitives.h"
+
 namespace shell {
-void StartUp(Shell&) {}
+namespace {
+
+// A configuration line longer than this keeps only its start: no setting
+// needs more, and a runaway line must not fill memory.
+constexpr size_t kMaxConfigLineBytes = 1024;
+
+// Returns configuration line `number` (from 1), empty when not read.
+std::string ConfigLine(const ProgramState& state, int number) {
+  if (number < 1 || number > static_cast<int>(state.config_lines.size())) {
+    return "";
+  }
+  return state.config_lines[number - 1];
 }
+
+std::string UpperCased(std::string text) {
+  for (char& c : text) {
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return text;
+}
+
+}  // namespace
+
+int NumericValue(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  // The longest prefix that reads as a decimal number: sign, digits,
+  // fraction, exponent.
+  std::string number;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    number.push_back(text[i++]);
+  }
+  bool digits = false;
+  auto take_digits = [&] {
+    while (i < text.size() &&
+           std::isdigit(static_cast<unsigned char>(text[i]))) {
+      if (number.size() < 64) number.push_back(text[i]);
+      digits = true;
+      ++i;
+    }
+  };
+  take_digits();
+  if (i < text.size() && text[i] == '.') {
+    number.push_back(text[i++]);
+    take_digits();
+  }
+  if (!digits) return 0;
+  if (i + 1 < text.size() && (text[i] == 'e' || text[i] == 'E') &&
+      (std::isdigit(static_cast<unsigned char>(text[i + 1])) ||
+       ((text[i + 1] == '+' || text[i + 1] == '-') && i + 2 < text.size() &&
+        std::isdigit(static_cast<unsigned char>(text[i + 2]))))) {
+    number.push_back(text[i++]);
+    take_digits();
+  }
+  const double value = std::strtod(number.c_str(), nullptr);
+  if (!(value >= -32768.0)) return -32768;  // also catches NaN
+  if (value > 32767.0) return 32767;
+  return static_cast<int>(std::nearbyint(value));
+}
+
+std::string MonthLengthsFor(int year) {
+  std::string lengths = "312831303130313130313031";
+  if (platform::IsLeapYear(year)) lengths.replace(2, 2, "29");
+  return lengths;
+}
+
+void InitConsoleWindow(Shell& shell) {
+  platform::Console& console = shell.console;
+  console.InitConsoleTools(64, 32, 0, 0);
+  console.DeleteWindowMenuItem(0xF060);
+  console.ConsoleMove(32767, 32767);
+  console.CustomFont("ARIAL", 9, 20, 0, 0);
+  console.Console80x(25);
+  console.ConsoleToolBar(0, 5);
+  // The random source was seeded from the time of day when the platform was
+  // made, and the terminal reports clicks from its first read.
+  console.OnCtrlBreak(1);
+  console.CustomIcon(shell.params.icon_file);
+  console.ConsoleIcon(2);
+}
+
+void EnsureSingleInstance(Shell& shell) {
+  if (!shell.platform.instance_lock.AlreadyRunning(
+          shell.params.instance_title)) {
+    return;
+  }
+  shell.message_line2 =
+      "You can only run one instance of this program at a time!";
+  ShowMessageScreen(shell, 10);
+  EndProgram(shell);
+}
+
+void ReadConfigFile(Shell& shell) {
+  const ProgramParams& params = shell.params;
+  const std::string path = shell.DataPath(params.config_file);
+  std::optional<std::vector<std::string>> lines;
+  if (platform::FileExists(path)) {
+    lines = platform::ReadTextLines(path, params.line_map.lines_read,
+                                    kMaxConfigLineBytes);
+  }
+  if (!lines) {
+    shell.message_line2 = "The " + std::string(params.config_file) +
+                          " file is MISSING! Correct and restart!";
+    ShowMessageScreen(shell, 0);
+    EndProgram(shell);
+  }
+  ProgramState& state = shell.state;
+  state.config_lines = std::move(*lines);
+  const ConfigLineMap& map = params.line_map;
+  shell.site_name = ConfigLine(state, map.site_name_line);
+  shell.play_allowance_text = ConfigLine(state, map.games_per_day_line);
+  shell.competition_flag =
+      NumericValue(ConfigLine(state, map.competition_line));
+  state.play_limit = NumericValue(shell.play_allowance_text);
+  state.maintenance_switch =
+      UpperCased(ConfigLine(state, map.maintenance_line));
+}
+
+void BuildMonthLengths(Shell& shell) {
+  shell.state.month_lengths = MonthLengthsFor(shell.calendar().Today().year);
+  shell.state.spread_factor = shell.competition_flag != 0 ? 0 : 27;
+}
+
+void StartUp(Shell& shell) {
+  InitConsoleWindow(shell);
+  EnsureSingleInstance(shell);
+  shell.console.ConsoleTitle(shell.params.window_title);
+
+  const ProgramParams& params = shell.params;
+  shell.data_folder = shell.platform.data_folder;
+  shell.version_number = "2.1";
+  shell.game_version = std::string(params.game_version);
+  shell.version_date = "06/03/13";
+  shell.game_short_name = std::string(params.short_name);
+  ProgramState& state = shell.state;
+  state.standings_game_name = std::string(params.standings_name);
+  state.standings_file_name = state.standings_game_name + ".KVS";
+  state.game_title = std::string(params.game_title);
+  state.top_players_title = std::string(params.top_players_title);
+  shell.player_file_name = std::string(params.player_file);
+
+  ReadConfigFile(shell);
+  BuildMonthLengths(shell);
+
+  state.site_name = shell.site_name;
+  state.spaced_title = std::string(params.spaced_title);
+  state.history_file_name = std::string(params.history_file);
+  state.instructions_file_name = std::string(params.instructions_file);
+}
+
+}  // namespace shell

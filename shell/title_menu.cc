@@ -1,4 +1,262 @@
 #include "shell/title_menu.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "shell/backup_menu.h"
+#include "shell/hot_input.h"
+#include "shell/login.h"
+#include "shell/score_table.h"
+#include "shell/screen_primitives.h"
+#include "shell/standings.h"
+
 namespace shell {
-void RunTitleMenu(Shell& shell) { EndProgram(shell); }
+namespace {
+
+// A text file is shown whole, up to this size.
+constexpr size_t kMaxViewedFileBytes = 16 * 1024 * 1024;
+
+constexpr const char* kMakerName = "Morvane Home Software";
+constexpr const char* kMakerContact = "support@morvane.example";
+
+std::string RightsLine(const std::string& year_span) {
+  return "Copyright (c) " + year_span + " " + kMakerName +
+         ".  All Rights Reserved.";
 }
+
+// Returns the menu answer of the "Choose Option" list boxes of the title.
+std::string ShowTitleListMenu(Shell& shell, const char* title,
+                              const std::vector<std::string>& items) {
+  shell.console.BringToFront();
+  return platform::ConsoleListBox(
+      shell.console, 222111, 32766, 32766,
+      "Choose Option        (Cancel Returns To Game)", title, items, 2);
+}
+
+// Asks whether to leave for the maker's web page and opens it. Returns true
+// when the page was opened, so the program ends.
+bool OfferWebSite(Shell& shell) {
+  shell.message_box_text =
+      "\\t      YOU  MUST BE CONNECTED TO THE INTERNET!"
+      "\\n\\nYou will be taken directly to our WEB site where you will be "
+      "able to find information about"
+      "\\nMorvane Home Software including product descriptions, Quillox "
+      "competition, download trial"
+      "\\nversions and MUCH more!";
+  shell.console.BringToFront();
+  const int answer =
+      platform::ConsoleMessageBox(shell.console, shell.message_box_text, 49,
+                                  "TRANSFER TO OUR WEB SITE", 32515);
+  if (answer == platform::kAnswerCancel) return false;
+  return shell.platform.open_address &&
+         shell.platform.open_address(std::string(shell.params.web_address));
+}
+
+enum class TitleStep { kRedraw, kWait };
+
+TitleStep RunScoresMenu(Shell& shell) {
+  const std::string answer = ShowScoresMenu(shell);
+  const bool competing = shell.competition_flag != 0;
+  if (answer == "1" && competing) {
+    UpdateStandingsFile(shell);
+    ShowStandings(shell);
+    return TitleStep::kRedraw;
+  }
+  if (answer == "1") {
+    shell.state.list_only_flag = 1;
+    UpdateScoreTable(shell);
+    shell.state.list_only_flag = 0;
+    ShowTopPlayers(shell);
+    return TitleStep::kRedraw;
+  }
+  if (answer == "2" && competing) {
+    RunCompetitionUpload(shell);
+    UpdateStandingsFile(shell);
+    ShowStandings(shell);
+    return TitleStep::kRedraw;
+  }
+  if (answer == "3") {
+    ShowTextFile(shell, shell.DataPath("competition.txt"),
+                 "QUILLOX INFORMATION");
+  }
+  return TitleStep::kWait;
+}
+
+TitleStep RunHelpMiscMenu(Shell& shell) {
+  const std::string answer = ShowHelpMiscMenu(shell);
+  const ProgramState& state = shell.state;
+  if (answer == "1") {
+    if (OfferWebSite(shell)) EndProgram(shell);
+  } else if (answer == "2") {
+    ShowTextFile(shell, shell.DataPath("EULA.TXT"),
+                 "END USER LICENSE AGREEMENT (EULA)");
+  } else if (answer == "3") {
+    ShowTextFile(shell, shell.DataPath(state.history_file_name),
+                 state.spaced_title + " CHANGE HISTORY");
+  } else if (answer == "4") {
+    const std::string path = shell.DataPath(state.instructions_file_name);
+    if (platform::FileExists(path)) {
+      ShowTextFile(shell, path, state.spaced_title + " HELP FILE");
+    }
+  } else if (answer == "5") {
+    RunBackupRestoreMenu(shell);
+  }
+  return TitleStep::kWait;
+}
+
+}  // namespace
+
+void RunTitleMenu(Shell& shell) {
+  platform::Screen& screen = shell.screen();
+  TitleStep step = TitleStep::kRedraw;
+  for (;;) {
+    if (step == TitleStep::kRedraw) {
+      screen.SetColours(7, 0);
+      screen.Clear();
+      DrawTitleScreen(shell, shell.state.spaced_title);
+    }
+    screen.SetCursorVisible(false);
+    shell.console.ConsoleTitle("Morvane Home Software Presents.......");
+    shell.hot_spot_mode = kTitleMenuSet;
+    GetHotInput(shell, 1, 0, 0, shell.console.last_mouse_row(),
+                shell.console.last_mouse_col(), false, "");
+    screen.SetCursorVisible(true);
+
+    const std::string& choice = shell.key_result;
+    step = TitleStep::kWait;
+    if (choice == "ENTER" || choice.empty() || choice == "P") {
+      if (StartPlay(shell)) return;
+    } else if (choice == "SCORES" || choice == "S" || choice == "C") {
+      step = RunScoresMenu(shell);
+    } else if (choice == "HELP" || choice == "H") {
+      step = RunHelpMiscMenu(shell);
+    } else if (choice == "EXIT" || choice == "E" || choice == "X") {
+      EndProgram(shell);
+    }
+  }
+}
+
+void DrawTitleScreen(Shell& shell, const std::string& spaced_title) {
+  shell.year_span = "2003-" + std::to_string(shell.calendar().Today().year);
+  DrawBox(shell, 1, 10, 5, 69, kBoxSingle, 15, 1);
+  for (int top : {7, 10, 13, 19}) {
+    DrawBox(shell, top, 3, top + 2, 22, kBoxSingle, 0, 15);
+  }
+  static constexpr const char* kHints[] = {
+      "Throughout the game you can use",  "both mouse & keyboard. Click on",
+      "areas between the [ ] (brackets)", "or within the Menu boxes. For",
+      "keyboard entry, enter the",        "highlighted letter or number."};
+  for (int i = 0; i < 6; ++i) {
+    shell.screen_text = kHints[i];
+    PrintTextAt(shell, 14, 0, 11 + i, 25);
+  }
+
+  DrawBox(shell, 7, 59, 21, 78, kBoxSingle, 8, 15);
+  struct PanelText {
+    const char* text;
+    int row;
+    int col;
+    int fg;
+  };
+  const bool competing = shell.competition_flag != 0;
+  const PanelText panel[] = {
+      {"Version Number", 8, 62, 0},
+      {shell.version_number.c_str(), 9, 67, 9},
+      {"Version Date", 11, 63, 0},
+      {shell.version_date.c_str(), 12, 65, 9},
+      {"Competition", 14, 63, 0},
+      competing ? PanelText{"ACTIVE", 15, 66, 9}
+                : PanelText{"InActive", 15, 65, 12},
+      {"Content Rating", 17, 62, 0},
+      {"All Ages", 18, 65, 9},
+  };
+  for (const PanelText& item : panel) {
+    shell.screen_text = item.text;
+    PrintTextAt(shell, item.fg, 15, item.row, item.col);
+  }
+
+  std::string title = spaced_title;
+  int col = 67;
+  SlideInTitle(shell, title, 3, col, 54, 15, 1);
+
+  const PanelText buttons[] = {{"Play the Game", 8, 7, 0},
+                               {"Competition", 11, 8, 0},
+                               {"Help/Misc", 14, 9, 0},
+                               {"Exit  Game", 20, 8, 0}};
+  for (const PanelText& button : buttons) {
+    shell.screen_text = button.text;
+    PrintTextAt(shell, 0, 15, button.row, button.col);
+    RecolourCells(shell, button.row, button.col, 1, 12, 15);
+  }
+
+  shell.screen_text = RightsLine(shell.year_span);
+  PrintTextAt(shell, 3, 0, 25, 0, true);
+}
+
+void SlideInTitle(Shell& shell, std::string& text, int row, int& col, int width,
+                  int fg, int bg) {
+  shell.console.Pause(500);
+  const size_t first = text.find_first_not_of(' ');
+  text = first == std::string::npos
+             ? ""
+             : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (width < 0) width = 0;
+  if (static_cast<int>(text.size()) > width) text.resize(width);
+  // Half the free width, halves to the even number.
+  const double half = (width - static_cast<int>(text.size())) / 2.0;
+  text.append(static_cast<size_t>(std::nearbyint(half)), ' ');
+
+  shell.screen().SetColours(fg, bg);
+  for (int i = 1; i <= static_cast<int>(text.size()); ++i) {
+    shell.screen().SetColours(fg, bg);
+    WriteAt(shell, row, col - i + 1, std::string_view(text).substr(0, i));
+    shell.console.Pause(30);
+  }
+}
+
+std::string ShowScoresMenu(Shell& shell) {
+  return ShowTitleListMenu(shell, "SCORES/QUILLOX PROCESSING",
+                           {"Display Current Scores", "Run Quillox Process",
+                            "Quillox Information (Competition Feature)"});
+}
+
+std::string ShowHelpMiscMenu(Shell& shell) {
+  return ShowTitleListMenu(
+      shell, "HELP/MISC OPTIONS",
+      {"Morvane Home Software WEB Site", "End User License Agreement (EULA)",
+       "Review Change History", "Game Instructions",
+       "Backup/Restore Player File"});
+}
+
+void ShowTextFile(Shell& shell, const std::string& path,
+                  const std::string& title) {
+  platform::CreateFileIfMissing(path);
+  const std::string text =
+      platform::ReadWholeFile(path, kMaxViewedFileBytes).value_or("");
+  shell.console.BringToFront();
+  platform::ConsoleInputBox(shell.console, 38, 32767, 32767, "", title, text);
+}
+
+void ShowAboutBox(Shell& shell, const std::string& title,
+                  const std::string& version, const std::string& date,
+                  const std::string&) {
+  const std::string lines[] = {
+      kMakerName,    RightsLine(shell.year_span),       "  ",
+      "\\t" + title, "\\tv" + version + "     " + date, "   ",
+      kMakerContact, "https://www.morvane.example/"};
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += "\\n";
+    text += line;
+  }
+  shell.message_box_text = platform::IString(text);
+  shell.console.BringToFront();
+  platform::ConsoleMessageBox(shell.console, shell.message_box_text, 0,
+                              "About " + title, 32516);
+  RecenterConsole(shell);
+}
+
+}  // namespace shell

@@ -13,8 +13,8 @@ void RunTitleMenu(Shell& shell);
 void DrawTitleScreen(Shell& shell, const std::string& spaced_title);
 // Slides a title in from the right: trims it, cuts it to width, pads it and
 // prints it growing leftwards to end at `col`.
-void SlideInTitle(Shell& shell, std::string& text, int row, int& col,
-                  int width, int fg, int bg);
+void SlideInTitle(Shell& shell, std::string& text, int row, int& col, int width,
+                  int fg, int bg);
 std::string ShowScoresMenu(Shell& shell);
 std::string ShowHelpMiscMenu(Shell& shell);
 // Shows a text file read-only; a missing file is created empty where the

@@ -1,0 +1,25 @@
+// Feeds arbitrary bytes to the configuration reader of every program.
+#include <fstream>
+
+#include "fuzz/fuzz_platform.h"
+#include "shell/startup.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzing::FuzzPlatform fuzz;
+  const shell::ProgramParams& params =
+      shell::AllPrograms()[size % shell::AllPrograms().size()];
+  {
+    std::ofstream out(
+        fuzzing::ScratchFolder() + std::string(params.config_file),
+        std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data),
+              static_cast<std::streamsize>(size));
+  }
+  shell::Shell shell(params, fuzz.platform);
+  shell.data_folder = fuzzing::ScratchFolder();
+  shell::ReadConfigFile(shell);
+  shell::BuildMonthLengths(shell);
+  shell::NumericValue(
+      std::string_view(reinterpret_cast<const char*>(data), size));
+  return 0;
+}

@@ -1,0 +1,44 @@
+// Text layout shared by the dialogs: line splitting, tab expansion and word
+// wrapping, kept compact so that a viewer can hold a file of many megabytes.
+#ifndef PLATFORM_DIALOG_TEXT_H_
+#define PLATFORM_DIALOG_TEXT_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::dialog {
+
+inline constexpr size_t kTabWidth = 8;
+
+// Lines of text laid out for a box of a fixed width, stored end to end.
+class WrappedText {
+ public:
+  size_t size() const { return ends_.size(); }
+  bool empty() const { return ends_.empty(); }
+  std::string_view line(size_t i) const {
+    const size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(chars_).substr(begin, ends_[i] - begin);
+  }
+  // The length of the longest line.
+  size_t width() const { return width_; }
+
+  void Add(std::string_view line);
+
+ private:
+  std::string chars_;
+  std::vector<size_t> ends_;
+  size_t width_ = 0;
+};
+
+// Splits text at CR LF, LF and lone CR, expands tabs to the next multiple of
+// kTabWidth (counted from the start of the source line) and wraps each line
+// at `width` columns: after the last blank that fits, or inside a word that
+// is longer than a whole line. Trailing blanks are dropped, and so is the run
+// of blanks at a wrap. A break at the very end adds no empty line.
+WrappedText WrapText(std::string_view text, size_t width);
+
+}  // namespace platform::dialog
+
+#endif  // PLATFORM_DIALOG_TEXT_H_

@@ -1,0 +1,109 @@
+#include "platform/safe_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+#include <string>
+
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+int fail_at = 0;     // the operation number that fails; 0 for none
+int operations = 0;  // operations counted since the last FailNth call
+
+// Counts one disk-changing step; returns false when the test hook makes it
+// fail.
+bool Step() {
+  ++operations;
+  return fail_at <= 0 || operations != fail_at;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (!Step()) return false;
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// Creates a temporary file beside the target and names it in `temp`. It is
+// made like any new file (0666 less the umask), so a target that did not
+// exist before gets the permissions the user's other new files get.
+int CreateTemporary(const std::string& path, std::string& temp) {
+  static unsigned serial = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = path + ".tmp-" + std::to_string(getpid()) + "-" +
+           std::to_string(++serial);
+    const int fd =
+        open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  std::string temp;
+  const int fd = CreateTemporary(path, temp);
+  if (fd < 0) return false;
+  // The new file keeps the old one's permissions.
+  struct stat old {};
+  if (stat(path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+  bool ok = WriteAll(fd, bytes) && Step() && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && Step() && rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  SyncFolder(FolderOf(path));
+  return true;
+}
+
+bool CopyFileSafely(const std::string& from, const std::string& to) {
+  if (!FileExists(from)) return false;
+  std::optional<std::string> bytes =
+      ReadWholeFile(from, std::numeric_limits<size_t>::max());
+  return bytes && ReplaceFileContents(to, *bytes);
+}
+
+bool RemoveFile(const std::string& path) {
+  if (!Step()) return false;
+  if (unlink(path.c_str()) == 0 || errno == ENOENT) {
+    SyncFolder(FolderOf(path));
+    return true;
+  }
+  return false;
+}
+
+void FailNthFileOperation(int n) {
+  fail_at = n;
+  operations = 0;
+}
+
+int FileOperationsCounted() { return operations; }
+
+}  // namespace platform

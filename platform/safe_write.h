@@ -1,0 +1,34 @@
+// Writing files so that a failure never leaves a half-written one: the new
+// contents go to a temporary file beside the target, which is flushed to disk
+// and renamed over the target, and the folder is flushed. Tests can make any
+// step fail to show that the live file survives.
+#ifndef PLATFORM_SAFE_WRITE_H_
+#define PLATFORM_SAFE_WRITE_H_
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Replaces the file's contents with `bytes`; returns false, with the target
+// unchanged and no temporary file left, when any step fails.
+bool ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+// Copies a whole file over another in the same safe way; false when the
+// source cannot be read or the target cannot be replaced.
+bool CopyFileSafely(const std::string& from, const std::string& to);
+
+// Deletes a file; true when it is gone afterwards (also when it never was).
+bool RemoveFile(const std::string& path);
+
+// Test hooks. Every step that changes the disk (a write, a flush, a rename,
+// a delete) counts as one operation; FailNthFileOperation(n) makes the n-th
+// operation from now fail (1: the next one). Zero or less fails nothing.
+void FailNthFileOperation(int n);
+// Returns how many operations have been counted since the last call of
+// FailNthFileOperation (or since start).
+int FileOperationsCounted();
+
+}  // namespace platform
+
+#endif  // PLATFORM_SAFE_WRITE_H_

@@ -1,0 +1,155 @@
+#include "shell/backup_menu.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/safe_write.h"
+#include "shell/hot_input.h"
+#include "shell/screen_primitives.h"
+#include "shell/title_menu.h"
+
+namespace shell {
+namespace {
+
+constexpr std::string_view kHelpText[] = {
+    "BACKUP",
+    "",
+    "Use this option if you want to Backup the game's Player file. The Backup "
+    "file",
+    "will be stored in the game's directory/folder. Morvane HOME Software "
+    "recommends",
+    "that you run Backup as often as you feel a need based on the condition "
+    "of your",
+    "computer and it's components, the weather in your area, etc.",
+    "",
+    "RESTORE",
+    "",
+    "Use this option when you have a visual indication that the Player file "
+    "might",
+    "have been compromised or you are advised to restore the Player file by "
+    "Morvane",
+    "HOME Software support personnel.",
+};
+
+constexpr const char* kHelpTitle = "BACKUP/RESTORE HELP";
+
+// Saves the screen, clears it to black and centres the heading on row 5.
+void OpenCopyScreen(Shell& shell, const char* heading) {
+  shell.console.ScreenSave(kPopupScreenName);
+  shell.screen().SetColours(7, 0);
+  shell.screen().Clear();
+  shell.screen_text = heading;
+  PrintTextAt(shell, 9, 0, 5, 0, true);
+}
+
+void PrintExplanation(Shell& shell, std::initializer_list<const char*> lines) {
+  int row = 7;
+  for (const char* line : lines) {
+    shell.screen_text = line;
+    PrintTextAt(shell, 11, 0, row++, 25);
+  }
+}
+
+// Asks for ENTER or END; only ENTER (the Enter key, which leaves empty text,
+// or a click on the word, which leaves a carriage return) confirms.
+bool ConfirmCopy(Shell& shell) {
+  WaitForEnterOrEnd(shell);
+  return shell.key_result.empty() || shell.key_result == "\r";
+}
+
+// Copies in the safe way (never a half-written target) and reports the
+// outcome in the box below the explanation, then waits and restores.
+void CopyAndReport(Shell& shell, const std::string& from, const std::string& to,
+                   const char* success, const char* failure) {
+  DrawBox(shell, 17, 25, 21, 55, kBoxSingle, 1, 0);
+  const bool copied = platform::CopyFileSafely(from, to);
+  shell.screen_text = copied ? success : failure;
+  PrintTextAt(shell, 15, 0, 19, 0, true);
+  ClearRowToEnd(shell, 24, 1, 0);
+  WaitForEnter(shell);
+  shell.console.ScreenLoad(kPopupScreenName);
+}
+
+}  // namespace
+
+std::string ShowBackupRestoreMenu(Shell& shell) {
+  shell.console.BringToFront();
+  return platform::ConsoleListBox(
+      shell.console, 1, 32766, 32766, "Choose Your Option",
+      "BACKUP/RESTORE MENU",
+      {"Backup Player File", "Restore Player File", "Help"}, 2);
+}
+
+void RunBackupRestoreMenu(Shell& shell) {
+  const std::string answer = ShowBackupRestoreMenu(shell);
+  if (answer == "1") {
+    BackupPlayerFile(shell, shell.game_short_name);
+  } else if (answer == "2") {
+    RestorePlayerFile(shell, shell.game_short_name);
+  } else if (answer == "3") {
+    ShowBackupRestoreHelp(shell);
+  }
+}
+
+void BackupPlayerFile(Shell& shell, const std::string& short_name) {
+  OpenCopyScreen(shell, "PLAYER FILE BACKUP");
+  PrintExplanation(
+      shell,
+      {"This routine should be run each", "time you play the game. Should",
+       "you encounter a player file", "problem you can restore the file",
+       "using the Backup/Restore option", "on the Help/Misc button."});
+  if (!ConfirmCopy(shell)) {
+    shell.console.ScreenLoad(kPopupScreenName);
+    return;
+  }
+  CopyAndReport(shell, shell.DataPath(short_name + ".USR"),
+                shell.DataPath(short_name + ".BKP"), "Backup was SUCCESSFUL!",
+                "Backup was NOT SUCCESSFUL");
+}
+
+void RestorePlayerFile(Shell& shell, const std::string& short_name) {
+  if (shell.competition_flag != 0) return;
+  OpenCopyScreen(shell, "PLAYER FILE RESTORE");
+  const std::string backup = shell.DataPath(short_name + ".BKP");
+  if (!platform::FileExists(backup)) {
+    DrawBox(shell, 12, 25, 16, 55, kBoxSingle, 1, 0);
+    shell.screen_text = "Backup File DOES NOT Exist!";
+    PrintTextAt(shell, 14, 0, 14, 0, true);
+    WaitForEnter(shell);
+    shell.console.ScreenLoad(kPopupScreenName);
+    return;
+  }
+  PrintExplanation(
+      shell,
+      {"This routine should be run if", "you have reason to believe that",
+       "your player file has become", "corrupted thus making it unusable."});
+  if (!ConfirmCopy(shell)) {
+    shell.console.ScreenLoad(kPopupScreenName);
+    return;
+  }
+  CopyAndReport(shell, backup, shell.DataPath(short_name + ".USR"),
+                "Restore was SUCCESSFUL!", "Restore was NOT SUCCESSFUL");
+}
+
+void ShowBackupRestoreHelp(Shell& shell) {
+  std::string text;
+  for (std::string_view line : kHelpText) {
+    text.append(line);
+    text.append("\r\n");
+  }
+  // The viewer shows a file; the file exists only while it is shown. Where
+  // the folder cannot take it, the text is shown all the same.
+  const std::string path = shell.DataPath("Temp.HLP");
+  if (platform::ReplaceFileContents(path, text)) {
+    ShowTextFile(shell, path, kHelpTitle);
+    platform::RemoveFile(path);
+  } else {
+    shell.console.BringToFront();
+    platform::ConsoleInputBox(shell.console, 38, 32767, 32767, "", kHelpTitle,
+                              text);
+  }
+}
+
+}  // namespace shell

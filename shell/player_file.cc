@@ -1,0 +1,309 @@
+#include "shell/player_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/safe_write.h"
+#include "shell/score_table.h"
+#include "shell/screen_primitives.h"
+#include "shell/startup.h"
+
+namespace shell {
+namespace {
+
+// No game may begin on the last day of a month from 23:40 on while
+// competing, so that none runs over into the next month.
+constexpr double kLockSeconds = 85200;
+
+// Returns the two digits of one month's length in a 24-digit table.
+int MonthLength(const std::string& lengths, int month) {
+  return NumericValue(lengths.substr((std::clamp(month, 1, 12) - 1) * 2, 2));
+}
+
+std::string TwoDigits(int value) {
+  char text[3];
+  std::snprintf(text, sizeof text, "%02d", ((value % 100) + 100) % 100);
+  return text;
+}
+
+// The record's counts are 16-bit: they stop at the ends of that range
+// rather than wrap round.
+int16_t Raised(int16_t value) {
+  return value == INT16_MAX ? value : static_cast<int16_t>(value + 1);
+}
+int16_t Lowered(int16_t value) {
+  return value == INT16_MIN ? value : static_cast<int16_t>(value - 1);
+}
+
+// Holds a 16-bit play limit within its range.
+int Clamped16(long value) {
+  return static_cast<int>(std::clamp<long>(value, INT16_MIN, INT16_MAX));
+}
+
+// A stored total that is not a number counts as none, so the game never
+// carries it on into the file.
+double UsableTotal(const PlayerRecord& record) {
+  const double total = record.total_score();
+  return std::isnan(total) ? 0 : total;
+}
+
+// Ends the run for a game beyond the play limits.
+[[noreturn]] void RefuseGame(Shell& shell) {
+  ShowPlayLimitMessage(shell);
+  ShowFinalScoresAndExit(shell);
+}
+
+// Writes the file back unless it could not be read to begin with (the
+// player was told then, and what is on disk must not be replaced).
+void StoreCount(Shell& shell, const RecordFile<PlayerRecord>& file,
+                bool readable) {
+  if (readable) SavePlayerFile(shell, file);
+}
+
+// Scans the file for the current player: the record number, 0 when the
+// player has none, or -1 when the monthly reset cleared the file.
+int FindPlayer(Shell& shell, const RecordFile<PlayerRecord>& file) {
+  const std::string key = NameKey(shell.current_player);
+  for (int i = 1; i <= file.count(); ++i) {
+    ReadPlayerRecord(shell, file, i);
+    if (i == 1 && PerformScoreMaintenance(shell)) return -1;
+    if (NameKey(shell.player_record.player_name()) == key) return i;
+  }
+  return 0;
+}
+
+// Makes the current player's first record in the shared buffer, which keeps
+// the unread bytes of the record read last.
+void BuildNewRecord(Shell& shell) {
+  PlayerRecord& record = shell.player_record;
+  record.set_period_month(CurrentMonthText(shell));
+  record.set_player_name(shell.current_player);
+  record.set_total_score(0);
+  record.set_games_this_month(1);
+  record.set_last_played(TodayText(shell));
+  record.set_games_today(1);
+  record.set_record_flag('Y');
+}
+
+// Counts a game for the player whose record is in the buffer.
+void CountReturningGame(Shell& shell, RecordFile<PlayerRecord>& file,
+                        bool readable) {
+  ProgramState& state = shell.state;
+  PlayerRecord& record = shell.player_record;
+  const bool competing = shell.competition_flag != 0;
+  const std::string today = TodayText(shell);
+  for (;;) {
+    if (record.last_played() == today &&
+        record.games_today() < state.play_limit) {
+      record.set_games_today(Raised(record.games_today()));
+      record.set_games_this_month(Raised(record.games_this_month()));
+      state.player_total = UsableTotal(record);
+      WritePlayerRecord(shell, file, state.player_record_number);
+      StoreCount(shell, file, readable);
+      ComputePlayAllowance(shell);
+      if (competing && record.games_today() > state.play_limit) {
+        RefuseGame(shell);
+      }
+      return;
+    }
+    state.player_total = UsableTotal(record);
+    if (competing && record.last_played() == today) {
+      // The day's count has reached the limit: the run's allowance may not
+      // have been computed yet, so it gets one more look.
+      if (state.allowance_retried == 0) {
+        ComputePlayAllowance(shell);
+        if (state.play_limit > record.games_today()) {
+          state.allowance_retried = 1;
+          continue;
+        }
+      }
+      RefuseGame(shell);
+    }
+    // A new day, or a day's count past the limit outside competition mode:
+    // the day's count starts again.
+    record.set_games_this_month(Raised(record.games_this_month()));
+    record.set_last_played(today);
+    record.set_games_today(1);
+    WritePlayerRecord(shell, file, state.player_record_number);
+    StoreCount(shell, file, readable);
+    ComputePlayAllowance(shell);
+    if (competing && record.games_today() > state.play_limit) {
+      RefuseGame(shell);
+    }
+    return;
+  }
+}
+
+}  // namespace
+
+std::string PlayerFilePath(const Shell& shell) {
+  return shell.DataPath(shell.player_file_name);
+}
+
+bool OpenPlayerFile(Shell& shell, RecordFile<PlayerRecord>& file) {
+  const std::string path = PlayerFilePath(shell);
+  // A read-only folder keeps no file; it then reads as empty.
+  platform::CreateFileIfMissing(path);
+  return file.Load(path);
+}
+
+void ReadPlayerRecord(Shell& shell, const RecordFile<PlayerRecord>& file,
+                      int number) {
+  shell.player_record = file.Read(number);
+}
+
+void WritePlayerRecord(Shell& shell, RecordFile<PlayerRecord>& file,
+                       int number) {
+  file.Write(number, shell.player_record);
+}
+
+bool SavePlayerFile(Shell& shell, const RecordFile<PlayerRecord>& file) {
+  if (file.Save(PlayerFilePath(shell))) return true;
+  shell.message_line1 = "The player file could not be written!";
+  shell.message_line2 = "The scores on file stay as they were.";
+  ShowMessageScreen(shell, 0);
+  return false;
+}
+
+void CountPlayerGame(Shell& shell) {
+  ProgramState& state = shell.state;
+  const bool competing = shell.competition_flag != 0;
+  RecordFile<PlayerRecord> file;
+  bool readable = true;
+  int found = -1;
+  while (found < 0) {
+    if (competing && IsEndOfMonthLock(shell) == 1) EndProgram(shell);
+    readable = OpenPlayerFile(shell, file);
+    if (!readable) {
+      shell.message_line1 = "The player file could not be read!";
+      shell.message_line2 = "This game is played, but it is not counted.";
+      ShowMessageScreen(shell, 0);
+    }
+    found = FindPlayer(shell, file);
+  }
+
+  if (found == 0) {
+    BuildNewRecord(shell);
+    state.player_record_number = file.count() + 1;
+    WritePlayerRecord(shell, file, state.player_record_number);
+    StoreCount(shell, file, readable);
+    ComputePlayAllowance(shell);
+    state.player_total = 0;
+  } else {
+    state.player_record_number = found;
+    CountReturningGame(shell, file, readable);
+  }
+
+  if (competing) {
+    EnforceMonthlyPlayLimit(shell);
+    state.games_counter = shell.player_record.games_this_month();
+  } else {
+    state.games_counter = shell.player_record.games_today();
+  }
+}
+
+bool PerformScoreMaintenance(Shell& shell) {
+  ProgramState& state = shell.state;
+  if (state.maintenance_switch == "N" ||
+      shell.player_record.period_month() == CurrentMonthText(shell) ||
+      state.replay_flag != 0) {
+    return false;
+  }
+  ShowScoreMaintenanceNotice(shell);
+  if (platform::RemoveFile(PlayerFilePath(shell))) return true;
+  // The old month would be met again at every scan: the reset is off for
+  // the rest of this run, and the player hears of it once.
+  state.maintenance_switch = "N";
+  shell.message_line1 =
+      "The player file could not be cleared for the new month.";
+  shell.message_line2 = "Scores carry on from last month.";
+  ShowMessageScreen(shell, 0);
+  return false;
+}
+
+void ComputePlayAllowance(Shell& shell) {
+  ProgramState& state = shell.state;
+  if (state.allowance_computed == 1) return;
+  state.allowance_computed = 1;
+  if (shell.competition_flag != 0) {
+    const platform::LocalDate today = shell.calendar().Today();
+    std::string lengths = state.month_lengths;
+    if (lengths.size() < 24) lengths = MonthLengthsFor(today.year);
+    const int per_day = NumericValue(shell.play_allowance_text);
+    const int days = MonthLength(lengths, today.month);
+    state.play_limit = Clamped16(static_cast<long>(days) * per_day + 1);
+    shell.play_allowance_text = std::to_string(state.play_limit);
+    return;
+  }
+  const PlayerRecord& record = shell.player_record;
+  const long per_day = state.play_limit;
+  const long cap = per_day + per_day * state.spread_factor;
+  const long spread = shell.calendar().Today().day * per_day -
+                      record.games_this_month() + 1 + record.games_today();
+  state.play_limit = Clamped16(std::min(spread, cap));
+  shell.play_allowance_text = std::to_string(state.play_limit);
+}
+
+void EnforceMonthlyPlayLimit(Shell& shell) {
+  PlayerRecord& record = shell.player_record;
+  if (record.games_this_month() <= shell.state.play_limit) return;
+  // The refused game is not counted.
+  record.set_games_today(Lowered(record.games_today()));
+  record.set_games_this_month(Lowered(record.games_this_month()));
+  RecordFile<PlayerRecord> file;
+  if (OpenPlayerFile(shell, file)) {
+    WritePlayerRecord(shell, file, shell.state.player_record_number);
+    SavePlayerFile(shell, file);
+  }
+  RefuseGame(shell);
+}
+
+int IsEndOfMonthLock(Shell& shell) {
+  const platform::LocalDate today = shell.calendar().Today();
+  const int last_day = MonthLength(MonthLengthsFor(today.year), today.month);
+  if (today.day != last_day ||
+      shell.calendar().SecondsSinceMidnight() < kLockSeconds) {
+    return 0;
+  }
+  shell.message_box_text =
+      "This game is participating  in the Morvane HOME Software QUILLOX "
+      "competition.\\n\\nTo ensure that you do not play any games on the last "
+      "day of the month that \\nwill extend over Midnight, we do not allow "
+      "games to begin on or after 11:40 PM\\n\\nYou may play again AFTER "
+      "Midnight. Thank you for your understanding!";
+  shell.console.BringToFront();
+  platform::ConsoleMessageBox(shell.console, shell.message_box_text, 16,
+                              "End of Month Notice!!", 32518);
+  return 1;
+}
+
+void ShowScoreMaintenanceNotice(Shell& shell) {
+  ShowPopupBox(shell, PopupBand{8, 16, 10, 59}, PopupFrame{8, 10, 16, 70, 9},
+               {{"Performing Monthly SCORE Maintenance", 11, 24, 14, {}},
+                {"--- Will Only Take A Few Seconds ---", 13, 24, 14, {}}},
+               8000);
+}
+
+void ShowPlayLimitMessage(Shell& shell) {
+  shell.message_line1 =
+      "You have played the MAXIMUM number of games this month.";
+  shell.message_line2 = "You can play again next month!";
+  shell.console.BringToFront();
+  ShowMessageScreen(shell, 0);
+}
+
+std::string TodayText(Shell& shell) {
+  const platform::LocalDate today = shell.calendar().Today();
+  return TwoDigits(today.month) + "-" + TwoDigits(today.day) + "-" +
+         TwoDigits(today.year);
+}
+
+std::string CurrentMonthText(Shell& shell) {
+  return TwoDigits(shell.calendar().Today().month);
+}
+
+}  // namespace shell

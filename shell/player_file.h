@@ -1,0 +1,62 @@
+// The player file: one record per player with the month's points and the
+// games counted today and this month; the count of every new game with the
+// monthly reset, the play allowance, the play limits and the month-end lock.
+#ifndef SHELL_PLAYER_FILE_H_
+#define SHELL_PLAYER_FILE_H_
+
+#include <string>
+
+#include "shell/record_file.h"
+#include "shell/records.h"
+#include "shell/shell.h"
+
+namespace shell {
+
+// Returns the path of the program's player file.
+std::string PlayerFilePath(const Shell& shell);
+
+// Loads the player file whole into `file`, creating it empty when it is
+// missing (where the folder allows). Returns false when the file exists but
+// cannot be read; `file` is then empty and must not be saved over it.
+bool OpenPlayerFile(Shell& shell, RecordFile<PlayerRecord>& file);
+
+// Copies record `number` into the shared record buffer.
+void ReadPlayerRecord(Shell& shell, const RecordFile<PlayerRecord>& file,
+                      int number);
+
+// Stores the shared record buffer as record `number` (count + 1 appends).
+void WritePlayerRecord(Shell& shell, RecordFile<PlayerRecord>& file,
+                       int number);
+
+// Writes the player file back safely; when that fails the player is told
+// and the file on disk stays as it was. Returns whether it was written.
+bool SavePlayerFile(Shell& shell, const RecordFile<PlayerRecord>& file);
+
+// Counts a new game for shell.current_player; ends the program itself when a
+// limit or the month-end lock applies.
+void CountPlayerGame(Shell& shell);
+
+// Clears the player file at the first game of a month, judged by the record
+// in the shared buffer (record 1). Returns true when the file was cleared.
+bool PerformScoreMaintenance(Shell& shell);
+
+// Turns the play limit into the run's allowance (once per run).
+void ComputePlayAllowance(Shell& shell);
+
+// In competition mode: refuses a game beyond the month's allowance.
+void EnforceMonthlyPlayLimit(Shell& shell);
+
+// Returns 1, after telling the player, when no game may start because the
+// month is about to end.
+int IsEndOfMonthLock(Shell& shell);
+
+void ShowScoreMaintenanceNotice(Shell& shell);
+void ShowPlayLimitMessage(Shell& shell);
+
+// Today's date as mm-dd-yy and the current month as mm.
+std::string TodayText(Shell& shell);
+std::string CurrentMonthText(Shell& shell);
+
+}  // namespace shell
+
+#endif  // SHELL_PLAYER_FILE_H_

@@ -1,0 +1,49 @@
+#include "shell/record_file.h"
+
+#include <limits>
+
+#include "platform/files.h"
+#include "platform/safe_write.h"
+#include "shell/records.h"
+
+namespace shell {
+
+template <class Record>
+bool RecordFile<Record>::Load(const std::string& path) {
+  bytes_.clear();
+  if (!platform::FileExists(path)) return true;
+  std::optional<std::string> bytes =
+      platform::ReadWholeFile(path, std::numeric_limits<size_t>::max());
+  if (!bytes) return false;
+  bytes_ = std::move(*bytes);
+  return true;
+}
+
+template <class Record>
+bool RecordFile<Record>::Save(const std::string& path) const {
+  return platform::ReplaceFileContents(path, bytes_);
+}
+
+template <class Record>
+Record RecordFile<Record>::Read(int number) const {
+  Record record;
+  if (number >= 1 && number <= count()) {
+    record.Assign(bytes_.data() + (number - 1) * Record::kSize);
+  }
+  return record;
+}
+
+template <class Record>
+void RecordFile<Record>::Write(int number, const Record& record) {
+  if (number < 1 || number > count() + 1) return;
+  const size_t offset = (number - 1) * Record::kSize;
+  if (bytes_.size() < offset + Record::kSize) {
+    bytes_.resize(offset + Record::kSize);
+  }
+  bytes_.replace(offset, Record::kSize, record.view());
+}
+
+template class RecordFile<PlayerRecord>;
+template class RecordFile<StandingsEntry>;
+
+}  // namespace shell

@@ -1,0 +1,35 @@
+// A random-access file of fixed-length records, held whole in memory and
+// written back safely. Records count from 1; the count is the number of whole
+// records, so a trailing part record is never read as one, but its bytes are
+// kept when the file is written back.
+#ifndef SHELL_RECORD_FILE_H_
+#define SHELL_RECORD_FILE_H_
+
+#include <cstddef>
+#include <string>
+
+namespace shell {
+
+template <class Record>
+class RecordFile {
+ public:
+  // Reads the whole file. A missing file reads as empty; returns false when
+  // the file exists but cannot be read.
+  bool Load(const std::string& path);
+  // Writes the file back with ReplaceFileContents; false when that fails.
+  bool Save(const std::string& path) const;
+
+  int count() const { return static_cast<int>(bytes_.size() / Record::kSize); }
+  // Returns record `number` (1 to count()).
+  Record Read(int number) const;
+  // Writes record `number` (1 to count() + 1; count() + 1 appends).
+  void Write(int number, const Record& record);
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+}  // namespace shell
+
+#endif  // SHELL_RECORD_FILE_H_

@@ -1,0 +1,275 @@
+#include "shell/score_table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "platform/screen.h"
+#include "shell/hot_input.h"
+#include "shell/player_file.h"
+#include "shell/record_file.h"
+#include "shell/records.h"
+#include "shell/screen_primitives.h"
+#include "shell/standings.h"
+
+namespace shell {
+namespace {
+
+constexpr int kNameWidth = 30;
+constexpr int kDateWidth = 8;
+constexpr int kScoreFieldWidth = 7;
+constexpr int kListColumn = 13;
+constexpr int kListColour = 11;
+constexpr int kLastListRow = 19;
+
+// A total as the table counts it. A damaged file may hold a total that is
+// not a number or lies below 0; it counts as 0, so it can neither upset the
+// sort nor show as garbage, and is never written back as a new total.
+double UsableTotal(double total) {
+  return std::isnan(total) || total < 0 ? 0 : total;
+}
+
+enum class Credit { kAddPointsDelta, kStorePlayerTotal };
+
+// Returns the current player's new total.
+double CreditedTotal(const Shell& shell, Credit credit, double stored) {
+  if (credit == Credit::kStorePlayerTotal) {
+    return UsableTotal(shell.state.player_total);
+  }
+  const double points = shell.state.points_delta;
+  return UsableTotal(UsableTotal(stored) + (std::isnan(points) ? 0 : points));
+}
+
+// Tells the player that this game's points did not reach the player file.
+void ReportPointsNotStored(Shell& shell, const char* problem) {
+  shell.message_line1 = problem;
+  shell.message_line2 = "This game's points were not stored.";
+  shell.message_line3.clear();
+  ShowMessageScreen(shell, 30);
+}
+
+// Rebuilds the table from the player file, crediting the current player
+// unless the rebuild is list-only. Returns whether nothing was left unsaved.
+bool RebuildScoreTable(Shell& shell, Credit credit) {
+  ProgramState& state = shell.state;
+  const bool crediting = state.list_only_flag == 0;
+  const std::string path = PlayerFilePath(shell);
+  state.score_table.clear();
+  state.player_record_count = 0;
+
+  RecordFile<PlayerRecord> file;
+  if (!file.Load(path)) {
+    if (crediting) {
+      ReportPointsNotStored(shell, "The player file could not be read!");
+    }
+    return !crediting;
+  }
+
+  const int count = file.count();
+  state.player_record_count = count;
+  state.score_table.resize(count);
+  const std::string skipped_key = NameKey(state.standings_game_name);
+  // With nobody logged in no record is the current player's, not even one
+  // whose name is blank.
+  const std::string player_key =
+      crediting ? NameKey(shell.current_player) : std::string();
+
+  // The records as they were before this call's change, to undo it in
+  // memory when the file cannot be written.
+  std::vector<std::pair<int, PlayerRecord>> originals;
+  for (int number = 1; number <= count; ++number) {
+    PlayerRecord record = file.Read(number);
+    const std::string key = NameKey(record.player_name());
+    if (key == skipped_key) continue;
+    if (!player_key.empty() && key == player_key) {
+      originals.emplace_back(number, record);
+      const double total = CreditedTotal(shell, credit, record.total_score());
+      record.set_total_score(total);
+      if (credit == Credit::kAddPointsDelta) state.player_total = total;
+      file.Write(number, record);
+    }
+    ScoreEntry& entry = state.score_table[number - 1];
+    entry.name = record.player_name();
+    entry.score = UsableTotal(record.total_score());
+    entry.date = record.last_played();
+  }
+
+  bool stored = true;
+  if (!originals.empty() && !file.Save(path)) {
+    stored = false;
+    // The table shows what the file still holds.
+    for (const auto& [number, record] : originals) {
+      file.Write(number, record);
+      state.score_table[number - 1].score = UsableTotal(record.total_score());
+      if (credit == Credit::kAddPointsDelta) {
+        state.player_total = UsableTotal(record.total_score());
+      }
+    }
+  }
+  // The shared buffer holds the record read last.
+  if (count > 0) shell.player_record = file.Read(count);
+
+  SortScoreTable(state.score_table);
+  if (!stored) {
+    ReportPointsNotStored(shell, "The player file could not be written!");
+  }
+  return stored;
+}
+
+// Returns the number's text: whole numbers without decimals, others with at
+// most two, "-" before a negative number.
+std::string NumberText(double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  // The widest double in this form: 309 digits, a sign, a point and two
+  // decimals.
+  char buffer[320];
+  std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  std::string text = buffer;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+// Returns a score right-aligned in its list field. A total too wide for the
+// field (only a damaged file holds one) shows in the shortest exponent form
+// that fits, so the date behind it stays in its column.
+std::string ScoreField(double score) {
+  std::string text = NumberText(score);
+  for (int precision = 1;
+       text.size() > kScoreFieldWidth && precision >= 0 && std::isfinite(score);
+       --precision) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*E", precision, score);
+    text = buffer;
+  }
+  if (text.size() > kScoreFieldWidth) text.assign(kScoreFieldWidth, '*');
+  return std::string(kScoreFieldWidth - text.size(), ' ') + text;
+}
+
+// Returns one line of the top-players list.
+std::string ListLine(const ScoreEntry& entry, const TopPlayersLayout& layout) {
+  std::string name = entry.name;
+  name.resize(kNameWidth, ' ');
+  std::string date = entry.date;
+  date.resize(kDateWidth, ' ');
+  return name + "  " + ScoreField(entry.score) +
+         std::string(layout.blanks_before_date, ' ') + date;
+}
+
+bool EndChosen(const Shell& shell) {
+  return shell.key_result.size() == 1 &&
+         std::toupper(static_cast<unsigned char>(shell.key_result[0])) == 'E';
+}
+
+void PrintLine(Shell& shell, std::string text, int row, int col, int fg) {
+  shell.screen_text = std::move(text);
+  PrintTextAt(shell, fg, 0, row, col);
+}
+
+}  // namespace
+
+void UpdateScoreTable(Shell& shell) {
+  const bool stored = RebuildScoreTable(shell, Credit::kAddPointsDelta);
+  // Points that could not be stored stay pending for the next call.
+  if (shell.state.list_only_flag == 0 && stored) shell.state.points_delta = 0;
+}
+
+void SaveScoreTable(Shell& shell) {
+  RebuildScoreTable(shell, Credit::kStorePlayerTotal);
+}
+
+void RunScoreRoutine(Shell& shell) {
+  if (shell.params.score_routine == ScoreRoutine::kSaveScoreTable) {
+    SaveScoreTable(shell);
+  } else {
+    UpdateScoreTable(shell);
+  }
+}
+
+void SortScoreTable(std::vector<ScoreEntry>& table) {
+  // Sorting keys and moving each entry once is cheaper than moving entries
+  // about; the stable sort keeps equal scores in file order.
+  std::vector<std::pair<double, int>> keys;
+  keys.reserve(table.size());
+  for (size_t i = 0; i < table.size(); ++i) {
+    keys.emplace_back(UsableTotal(table[i].score), static_cast<int>(i));
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+    return a.first > b.first;
+  });
+  std::vector<ScoreEntry> sorted;
+  sorted.reserve(table.size());
+  for (const auto& key : keys) sorted.push_back(std::move(table[key.second]));
+  table = std::move(sorted);
+}
+
+std::string SetScreenTextNumber(Shell& shell, double value, int width) {
+  std::string text = NumberText(value);
+  if (static_cast<int>(text.size()) < width) {
+    text.insert(0, width - text.size(), ' ');
+  }
+  shell.screen_text = text;
+  return text;
+}
+
+void DrawTopPlayersHeader(Shell& shell) {
+  const TopPlayersLayout& layout = shell.params.top_players;
+  platform::Screen& screen = shell.screen();
+  screen.SetColours(7, 0);
+  screen.Clear();
+  PrintLine(shell, shell.state.top_players_title, 1, 20, 10);
+  PrintLine(shell, std::string(layout.equals_rule_length, '='), 2, 20, 15);
+  PrintLine(shell,
+            "Player's Name" + std::string(layout.blanks_after_name, ' ') +
+                "Score" + std::string(layout.date_heading),
+            3, kListColumn, layout.heading_fg);
+  PrintLine(shell, std::string(layout.underscore_rule_length, '_'), 4,
+            kListColumn, 15);
+  shell.state.list_row = 6;
+}
+
+void ShowTopPlayers(Shell& shell) {
+  if (shell.competition_flag != 0) {
+    ShowStandings(shell);
+    return;
+  }
+  ProgramState& state = shell.state;
+  DrawTopPlayersHeader(shell);
+  // An answer left from an earlier prompt must not end this list.
+  shell.key_result.clear();
+  const int count = std::min(state.player_record_count,
+                             static_cast<int>(state.score_table.size()));
+  for (int i = 0; i < count; ++i) {
+    ++state.list_row;
+    if (state.list_row > kLastListRow) {
+      WaitForEnterOrEnd(shell);
+      if (EndChosen(shell)) break;
+      DrawTopPlayersHeader(shell);
+    }
+    const ScoreEntry& entry = state.score_table[i];
+    // Totals of 0 come last, so the first one ends the list of players
+    // who scored; so does a name beginning with "..".
+    if (entry.name.starts_with("..") || UsableTotal(entry.score) == 0) break;
+    PrintLine(shell, ListLine(entry, shell.params.top_players), state.list_row,
+              kListColumn, kListColour);
+  }
+  if (!EndChosen(shell)) WaitForEnter(shell);
+}
+
+void ShowFinalScoresAndExit(Shell& shell) {
+  shell.screen().SetColours(7, 0);
+  shell.screen().Clear();
+  RunScoreRoutine(shell);
+  ShowScoreListsAndExit(shell);
+}
+
+void ShowScoreListsAndExit(Shell& shell) {
+  if (shell.competition_flag != 0) UpdateStandingsFile(shell);
+  ShowTopPlayers(shell);
+  EndProgram(shell);
+}
+
+}  // namespace shell

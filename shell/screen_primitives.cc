@@ -1,0 +1,174 @@
+#include "shell/screen_primitives.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/screen.h"
+
+namespace shell {
+namespace {
+
+using platform::Screen;
+
+struct BorderChars {
+  uint8_t top_left, top_right, bottom_left, bottom_right, horizontal, vertical;
+};
+
+BorderChars BorderFor(int box_style) {
+  static constexpr std::array<BorderChars, 4> kStyles = {{
+      {218, 191, 192, 217, 196, 179},
+      {201, 187, 200, 188, 205, 186},
+      {214, 183, 211, 189, 196, 186},
+      {213, 184, 212, 190, 205, 179},
+  }};
+  if (box_style < 1 || box_style > 4) return BorderChars{0, 0, 0, 0, 0, 0};
+  return kStyles[box_style - 1];
+}
+
+// One row of a box: an end character, `inner` fill characters, an end.
+std::string BoxRow(uint8_t first, uint8_t fill, uint8_t last, int inner) {
+  std::string row(1, static_cast<char>(first));
+  row.append(std::max(inner, 0), static_cast<char>(fill));
+  row.push_back(static_cast<char>(last));
+  return row;
+}
+
+}  // namespace
+
+void WriteAt(Shell& shell, int row, int col, std::string_view text) {
+  if (!Screen::InBounds(row, col)) return;
+  Screen& screen = shell.screen();
+  screen.MoveCursor(row, col);
+  screen.Write(text);
+}
+
+void DrawBox(Shell& shell, int top, int left, int bottom, int right,
+             int box_style, int fg, int bg) {
+  const BorderChars b = BorderFor(box_style);
+  const int inner = right - left - 1;
+  Screen& screen = shell.screen();
+  screen.SetColours(fg, bg);
+  // A box is a shape, not text: what lies off the screen is cut, never
+  // wrapped onto the next row.
+  auto draw_row = [&](int row, const std::string& cells) {
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+      if (Screen::InBounds(row, left + i)) {
+        screen.At(row, left + i) =
+            platform::Cell{static_cast<uint8_t>(cells[i]), screen.attr()};
+      }
+    }
+    if (Screen::InBounds(row, 1)) {
+      screen.MoveCursor(row, left + static_cast<int>(cells.size()));
+    }
+  };
+  draw_row(top, BoxRow(b.top_left, b.horizontal, b.top_right, inner));
+  for (int row = top + 1; row <= bottom - 1; ++row) {
+    draw_row(row, BoxRow(b.vertical, ' ', b.vertical, inner));
+  }
+  draw_row(bottom, BoxRow(b.bottom_left, b.horizontal, b.bottom_right, inner));
+}
+
+int CenterColumn(const Shell& shell) {
+  return 41 - (static_cast<int>(shell.screen_text.size()) + 1) / 2;
+}
+
+void PrintTextAt(Shell& shell, int fg, int bg, int row, int col, bool centred) {
+  shell.screen().SetColours(fg, bg);
+  WriteAt(shell, row, centred ? std::max(CenterColumn(shell), 1) : col,
+          shell.screen_text);
+}
+
+void ClearRowToEnd(Shell& shell, int row, int col, int bg) {
+  shell.screen().SetColours(15, bg);
+  WriteAt(shell, row, col, std::string(std::max(81 - col, 0), ' '));
+}
+
+void ClearRowSpan(Shell& shell, int row, int col, int width, int bg) {
+  Screen& screen = shell.screen();
+  screen.SetColours(15, bg);
+  WriteAt(shell, row, col, std::string(std::max(width, 0), ' '));
+  if (row >= Screen::kRows) {
+    screen.ScrollUp();
+    screen.MoveCursor(Screen::kRows, 1);
+  } else {
+    screen.MoveCursor(row + 1, 1);
+  }
+}
+
+void RecolourCells(Shell& shell, int row, int col, int count, int fg, int bg) {
+  Screen& screen = shell.screen();
+  screen.SetColours(fg, bg);
+  for (int c = col; c < col + count; ++c) {
+    if (Screen::InBounds(row, c)) screen.At(row, c).attr = screen.attr();
+  }
+}
+
+void ShowMessageScreen(Shell& shell, double timeout_seconds) {
+  const int timeout_ms =
+      timeout_seconds <= 0
+          ? 30000
+          : static_cast<int>(std::min(timeout_seconds * 1000.0, 86400000.0));
+  platform::Console& console = shell.console;
+  console.ScreenSave(kPopupScreenName);
+  shell.screen().SetCursorVisible(false);
+  for (int row = 9; row <= 17; ++row) ClearRowSpan(shell, row, 11, 60, 0);
+  DrawBox(shell, 9, 11, 17, 70, kBoxSingle, 12, 1);
+
+  // The first line centres by length / 2, the others by (length + 1) / 2, so
+  // an odd-length first line stands one column further right.
+  const int line1_col = 41 - static_cast<int>(shell.message_line1.size()) / 2;
+  shell.screen().SetColours(15, 1);
+  WriteAt(shell, 11, std::max(line1_col, 1), shell.message_line1);
+  for (auto [row, line] : {std::pair{13, &shell.message_line2},
+                           std::pair{15, &shell.message_line3}}) {
+    shell.screen_text = *line;
+    PrintTextAt(shell, 15, 1, row, 0, true);
+  }
+  shell.message_line3 = "Press ANY Key";
+  shell.screen().SetColours(14, 0);
+  WriteAt(shell, 17, 34, shell.message_line3);
+
+  console.BringToFront();
+  console.DiscardPendingInput();
+  console.NextEvent(timeout_ms);
+
+  shell.screen().SetCursorVisible(true);
+  console.BringToFront();
+  shell.message_line1.clear();
+  shell.message_line2.clear();
+  shell.message_line3.clear();
+  console.ScreenLoad(kPopupScreenName);
+}
+
+void RecenterConsole(Shell& shell) {
+  shell.console.BringToFront();
+  shell.console.ConsoleMove(32767, 32767);
+}
+
+void ShowPopupBox(Shell& shell, const std::optional<PopupBand>& band,
+                  const PopupFrame& frame, const std::vector<PopupLine>& lines,
+                  int pause_ms) {
+  platform::Console& console = shell.console;
+  console.ScreenSave(kPopupScreenName);
+  shell.screen().SetCursorVisible(false);
+  if (band) {
+    for (int row = band->first_row; row <= band->last_row; ++row) {
+      ClearRowSpan(shell, row, band->col, band->width, 0);
+    }
+  }
+  DrawBox(shell, frame.top, frame.left, frame.bottom, frame.right, kBoxSingle,
+          frame.border_fg, 0);
+  for (const PopupLine& line : lines) {
+    shell.screen_text = line.text;
+    PrintTextAt(shell, line.fg, 0, line.row, line.col);
+    if (line.part) {
+      RecolourCells(shell, line.row, line.part->col, line.part->length,
+                    line.part->fg, 0);
+    }
+  }
+  console.Pause(pause_ms);
+  shell.screen().SetCursorVisible(true);
+  console.ScreenLoad(kPopupScreenName);
+}
+
+}  // namespace shell

@@ -1,0 +1,508 @@
+#include "platform/curses_terminal.h"
+
+#include <curses.h>
+#include <gtest/gtest.h>
+#include <locale.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/curses_colours.h"
+#include "platform/curses_sequences.h"
+#include "platform/termination.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// --- Colours -------------------------------------------------------------
+
+// Console colour n in ANSI order: blue (bit 0) and red (bit 2) swap.
+constexpr int kAnsi[16] = {0, 4,  2,  6,  1, 5,  3,  7,
+                           8, 12, 10, 14, 9, 13, 11, 15};
+
+TEST(CursesColoursTest, SixteenColourTerminalsShowEveryAttributeExactly) {
+  for (int attr = 0; attr < 256; ++attr) {
+    SCOPED_TRACE(attr);
+    const int fg = attr & 15;
+    const int bg = attr >> 4;
+    const CellStyle style =
+        StyleForAttr(static_cast<uint8_t>(attr), ColourDepth::kSixteen);
+    EXPECT_EQ(style.blank, fg == bg);
+    EXPECT_FALSE(style.bold || style.reverse);
+    ASSERT_GE(style.pair, 1);
+    ASSERT_LE(style.pair, PairCount(ColourDepth::kSixteen));
+    const PairColours colours =
+        ColoursOfPair(style.pair, ColourDepth::kSixteen);
+    EXPECT_EQ(colours.bg, kAnsi[bg]);
+    if (fg != bg) {
+      EXPECT_EQ(colours.fg, kAnsi[fg]);
+    }
+  }
+}
+
+TEST(CursesColoursTest, EightColourTerminalsUseBoldAndKeepTextReadable) {
+  const struct {
+    int fg, bg;
+    int shown_fg, shown_bg;
+    bool bold;
+  } cases[] = {
+      {7, 0, 7, 0, false},   // light grey on black
+      {14, 1, 3, 4, true},   // yellow on blue: bright foreground in bold
+      {4, 15, 1, 7, false},  // red on white: background loses brightness
+      {8, 0, 7, 0, false},   // dark grey on black would vanish
+      {1, 9, 0, 4, false},   // blue on light blue likewise
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fg << " on " << c.bg);
+    const CellStyle style =
+        StyleForAttr(MakeAttr(c.fg, c.bg), ColourDepth::kEight);
+    ASSERT_GE(style.pair, 1);
+    ASSERT_LE(style.pair, PairCount(ColourDepth::kEight));
+    const PairColours colours = ColoursOfPair(style.pair, ColourDepth::kEight);
+    EXPECT_EQ(colours.fg, c.shown_fg);
+    EXPECT_EQ(colours.bg, c.shown_bg);
+    EXPECT_EQ(style.bold, c.bold);
+    EXPECT_FALSE(style.blank);
+  }
+}
+
+TEST(CursesColoursTest, DepthFollowsTheColoursAndPairsAvailable) {
+  const struct {
+    bool has_colours;
+    int colours, pairs;
+    ColourDepth depth;
+  } cases[] = {
+      {true, 256, 65536, ColourDepth::kSixteen},  // xterm-256color
+      {true, 16, 256, ColourDepth::kSixteen},
+      {true, 8, 64, ColourDepth::kEight},  // xterm, linux
+      {true, 16, 64, ColourDepth::kEight},
+      {true, 8, 16, ColourDepth::kNone},
+      {false, 0, 0, ColourDepth::kNone},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChooseColourDepth(c.has_colours, c.colours, c.pairs), c.depth)
+        << c.colours << " colours, " << c.pairs << " pairs";
+  }
+}
+
+// --- Title ---------------------------------------------------------------
+
+TEST(CursesSequencesTest, TitleCarriesNoControlBytes) {
+  EXPECT_EQ(TitleSequence("Game\x1b]0;x\a\n\x7f!", false),
+            "\x1b]2;Game]0;x!\a");
+  EXPECT_EQ(TitleSequence("Caf\xE9 \x9C", true), "\x1b]2;Caf\xC3\xA9 ?\a");
+  EXPECT_EQ(TitleSequence("Caf\xE9 \x9C", false), "\x1b]2;Caf \a");
+}
+
+TEST(CursesSequencesTest, OnlyTerminalsWithATitleGetOne) {
+  EXPECT_TRUE(TerminalHasTitle("xterm-256color", false));
+  EXPECT_TRUE(TerminalHasTitle("rxvt-unicode", false));
+  EXPECT_TRUE(TerminalHasTitle("screen.xterm-256color", false));
+  EXPECT_TRUE(TerminalHasTitle("tmux-256color", false));
+  EXPECT_TRUE(TerminalHasTitle("foot", true));
+  EXPECT_FALSE(TerminalHasTitle("linux", false));
+  EXPECT_FALSE(TerminalHasTitle("vt100", false));
+}
+
+// --- The terminal on a pseudo-terminal -----------------------------------
+
+// A pseudo-terminal; what is written to it is collected by a reader thread.
+class Pty {
+ public:
+  ~Pty() {
+    stop_ = true;
+    if (reader_.joinable()) reader_.join();
+    if (master_ >= 0) close(master_);
+    if (slave_ >= 0) close(slave_);
+  }
+
+  bool Open() {
+    return openpty(&master_, &slave_, nullptr, nullptr, nullptr) == 0;
+  }
+  int slave() const { return slave_; }
+
+  void Resize(int rows, int cols) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(cols);
+    ioctl(master_, TIOCSWINSZ, &size);
+  }
+  void Type(std::string_view bytes) {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()),
+              static_cast<ssize_t>(bytes.size()));
+  }
+  // Waits until typed input has reached the terminal's side.
+  bool InputArrived() {
+    pollfd fd{slave_, POLLIN, 0};
+    return poll(&fd, 1, 2000) == 1;
+  }
+
+  void StartReading() {
+    reader_ = std::thread([this] {
+      while (!stop_) {
+        pollfd fd{master_, POLLIN, 0};
+        if (poll(&fd, 1, 20) != 1) continue;
+        char buffer[4096];
+        const ssize_t n = read(master_, buffer, sizeof buffer);
+        if (n <= 0) continue;
+        std::lock_guard lock(mutex_);
+        output_.append(buffer, static_cast<size_t>(n));
+      }
+    });
+  }
+  bool WaitForOutput(std::string_view text) {
+    for (auto until = std::chrono::steady_clock::now() + 3s;
+         std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(2ms)) {
+      std::lock_guard lock(mutex_);
+      if (output_.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  // Returns everything written so far and forgets it. A marker written
+  // behind it shows when the reader has caught up.
+  std::string TakeOutput() {
+    const std::string marker = "<sync " + std::to_string(++syncs_) + ">";
+    EXPECT_EQ(write(slave_, marker.data(), marker.size()),
+              static_cast<ssize_t>(marker.size()));
+    EXPECT_TRUE(WaitForOutput(marker));
+    std::lock_guard lock(mutex_);
+    const size_t at = output_.find(marker);
+    std::string taken = output_.substr(0, at);
+    output_.erase(0, at + marker.size());
+    return taken;
+  }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::thread reader_;
+  std::atomic<bool> stop_ = false;
+  std::mutex mutex_;
+  std::string output_;
+  int syncs_ = 0;
+};
+
+class ScopedLocaleEnv {
+ public:
+  explicit ScopedLocaleEnv(const char* locale) {
+    if (const char* old = getenv("LC_ALL")) old_ = old;
+    setenv("LC_ALL", locale, 1);
+  }
+  ~ScopedLocaleEnv() {
+    if (old_) {
+      setenv("LC_ALL", old_->c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+bool HasLocale(const char* name) {
+  const locale_t locale = newlocale(LC_CTYPE_MASK, name, nullptr);
+  if (locale == nullptr) return false;
+  freelocale(locale);
+  return true;
+}
+
+std::string Describe(const std::optional<InputEvent>& event) {
+  if (!event) return "nothing";
+  if (event->is_key()) return "key " + std::to_string(event->ch);
+  if (event->is_click()) {
+    return "click " + std::to_string(event->row) + "," +
+           std::to_string(event->col);
+  }
+  return "extended " + std::to_string(static_cast<int>(event->ext));
+}
+
+// A cell as curses will show it: character and ANSI colours.
+struct Shown {
+  wchar_t ch;
+  short fg, bg;
+};
+Shown ShownAt(int y, int x) {
+  cchar_t cell;
+  mvwin_wch(stdscr, y, x, &cell);
+  wchar_t text[CCHARW_MAX + 1];
+  attr_t attrs;
+  short pair;
+  getcchar(&cell, text, &attrs, &pair, nullptr);
+  short fg = -1;
+  short bg = -1;
+  pair_content(pair, &fg, &bg);
+  return {text[0], fg, bg};
+}
+
+class CursesTerminalTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!pty_.Open()) GTEST_SKIP() << "no pseudo-terminal";
+    if (!HasLocale("C.UTF-8")) GTEST_SKIP() << "no C.UTF-8 locale";
+  }
+
+  CursesTerminal& Start(int rows = 40, int cols = 100,
+                        const char* locale = "C.UTF-8") {
+    pty_.Resize(rows, cols);
+    pty_.StartReading();
+    locale_.emplace(locale);
+    terminal_.emplace(pty_.slave(), pty_.slave(), "xterm-256color");
+    return *terminal_;
+  }
+
+  Pty pty_;
+  std::optional<ScopedLocaleEnv> locale_;
+  std::optional<CursesTerminal> terminal_;
+};
+
+TEST_F(CursesTerminalTest, PresentCentresTheScreenInALargerTerminal) {
+  CursesTerminal& terminal = Start(40, 100);
+  Screen screen;
+  screen.SetColours(14, 1);
+  screen.Write("\xC9");
+  screen.MoveCursor(25, 80);
+  screen.SetColours(4, 0);
+  screen.Write("\x03");
+  screen.MoveCursor(12, 40);
+  terminal.Present(screen);
+
+  // In 100 x 40 the 80 x 25 area starts at row 7, column 10 (from 0).
+  EXPECT_EQ(getcury(stdscr), 7 + 11);
+  EXPECT_EQ(getcurx(stdscr), 10 + 39);
+  const Shown corner = ShownAt(7, 10);
+  EXPECT_EQ(corner.ch, L'╔');
+  EXPECT_EQ(corner.fg, COLOR_YELLOW + 8);
+  EXPECT_EQ(corner.bg, COLOR_BLUE);
+  const Shown heart = ShownAt(7 + 24, 10 + 79);
+  EXPECT_EQ(heart.ch, L'♥');
+  EXPECT_EQ(heart.fg, COLOR_RED);
+  EXPECT_EQ(heart.bg, COLOR_BLACK);
+  for (const auto& [y, x] : {std::pair{6, 10}, {7, 9}, {32, 89}, {31, 90}}) {
+    EXPECT_EQ(ShownAt(y, x).ch, L' ') << y << "," << x;
+    EXPECT_EQ(ShownAt(y, x).bg, COLOR_BLACK) << y << "," << x;
+  }
+}
+
+// Every screen code becomes a printable character: only curses' own
+// sequences carry control bytes, and without UTF-8 the output is ASCII.
+struct Charset {
+  const char* locale;
+  wchar_t box_corner;
+  bool ascii_only;
+};
+
+class CursesTerminalCharsetTest : public CursesTerminalTest,
+                                  public testing::WithParamInterface<Charset> {
+};
+
+TEST_P(CursesTerminalCharsetTest, NoScreenCodeReachesTheTerminalAsAControl) {
+  CursesTerminal& terminal = Start(25, 80, GetParam().locale);
+  pty_.TakeOutput();
+  Screen screen;
+  for (int code = 0; code < 256; ++code) {
+    screen.At(1 + code / 64, 1 + code % 64).ch = static_cast<uint8_t>(code);
+  }
+  terminal.Present(screen);
+  EXPECT_EQ(ShownAt(3, 9).ch, GetParam().box_corner);  // code 0xC9
+  for (const char c : pty_.TakeOutput()) {
+    const auto byte = static_cast<uint8_t>(c);
+    if (byte < 32) {
+      EXPECT_NE(std::string_view("\x1b\r\n\b\t\a").find(c),
+                std::string_view::npos)
+          << static_cast<int>(byte);
+    }
+    EXPECT_NE(byte, 0x7F);
+    if (GetParam().ascii_only) {
+      EXPECT_LT(byte, 0x80);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CursesTerminalCharsetTest,
+                         testing::Values(Charset{"C.UTF-8", L'╔', false},
+                                         Charset{"C", L'+', true}));
+
+TEST_F(CursesTerminalTest, KeysArriveAsTheProgramsExpectThem) {
+  CursesTerminal& terminal = Start();
+  terminal.Present(Screen());
+  using enum ExtendedKey;
+  const struct {
+    std::string bytes;
+    InputEvent event;
+  } cases[] = {
+      {"a", InputEvent::Key('a')},
+      {"\x03", InputEvent::Key(3)},   // Ctrl-C is a key, not a signal
+      {"\x1c", InputEvent::Key(28)},  // so is Ctrl-\ .
+      {"\x13", InputEvent::Key(19)},  // Ctrl-S does not stop the output
+      {"\x7f", InputEvent::Key(kKeyBackspace)},
+      {"\b", InputEvent::Key(kKeyBackspace)},
+      {"\r", InputEvent::Key(kKeyEnter)},
+      {"\n", InputEvent::Key(kKeyEnter)},
+      {"\x1bOM", InputEvent::Key(kKeyEnter)},  // keypad Enter
+      {"\t", InputEvent::Key(kKeyTab)},
+      {"\x1b", InputEvent::Key(kKeyEscape)},
+      {"\x1bOA", InputEvent::Extended(kUp)},
+      {"\x1bOD", InputEvent::Extended(kLeft)},
+      {"\x1b[6~", InputEvent::Extended(kPageDown)},
+      {"\x1bOH", InputEvent::Extended(kHome)},
+      {"\x1bOF", InputEvent::Extended(kEnd)},
+      {"\x1b[2~", InputEvent::Extended(kInsert)},
+      {"\x1b[3~", InputEvent::Extended(kDelete)},
+      {"\x1bOP", InputEvent::Extended(kFunction)},    // F1
+      {"\x1b[24~", InputEvent::Extended(kFunction)},  // F12
+      {"\x1b[1;5A", InputEvent::Extended(kOther)},    // Ctrl-Up
+      {"\x1b[4~", InputEvent::Extended(kEnd)},        // End on other terminals
+      {"\x1b[H", InputEvent::Extended(kHome)},
+      {"\x1b[57;3u", InputEvent::Extended(kOther)},  // unknown: skipped whole
+      {"\xC3\xA9", InputEvent::Key(0x82)},           // e acute in CP437
+      {"\xC2\xA3", InputEvent::Key(0x9C)},           // pound sign
+      {"\xE2\x82\xACz", InputEvent::Key('z')},       // the euro has no code
+  };
+  for (const auto& c : cases) {
+    pty_.Type(c.bytes);
+    EXPECT_EQ(Describe(terminal.ReadEvent(2000)), Describe(c.event))
+        << testing::PrintToString(c.bytes);
+  }
+
+  pty_.Type("abc");
+  ASSERT_TRUE(pty_.InputArrived());
+  terminal.DiscardPendingInput();
+  EXPECT_EQ(Describe(terminal.ReadEvent(20)), "nothing");
+  pty_.Type("z");
+  EXPECT_EQ(Describe(terminal.ReadEvent(2000)), "key 122");
+}
+
+TEST_F(CursesTerminalTest, ClicksAreTranslatedToScreenCells) {
+  CursesTerminal& terminal = Start(40, 100);
+  terminal.Present(Screen());
+  // SGR mouse reports: button;column;row from 1, M for press, m for
+  // release. The 80 x 25 area spans rows 8-32 and columns 11-90.
+  const struct {
+    std::string report;
+    std::string expected;
+  } cases[] = {
+      {"\x1b[<0;31;11M\x1b[<0;31;11m", "click 4,21"},
+      {"\x1b[<0;11;8M\x1b[<0;11;8m", "click 1,1"},
+      {"\x1b[<0;90;32M\x1b[<0;90;32m", "click 25,80"},
+      {"\x1b[<0;10;8M\x1b[<0;10;8mz", "key 122"},    // left of the area
+      {"\x1b[<0;91;20M\x1b[<0;91;20mz", "key 122"},  // right of it
+      {"\x1b[<0;50;33M\x1b[<0;50;33mz", "key 122"},  // below it
+      {"\x1b[<2;31;11M\x1b[<2;31;11mz", "key 122"},  // right button
+      {"\x1b[<64;31;11Mz", "key 122"},               // wheel
+  };
+  for (const auto& c : cases) {
+    pty_.Type(c.report);
+    EXPECT_EQ(Describe(terminal.ReadEvent(2000)), c.expected)
+        << testing::PrintToString(c.report);
+  }
+}
+
+TEST_F(CursesTerminalTest, SmallTerminalAsksToGrowAndWaitsUntilItDoes) {
+  CursesTerminal& terminal = Start(24, 79);
+  EXPECT_TRUE(pty_.WaitForOutput("\x1b[8;25;80t"));
+
+  bool notice_seen = false;
+  std::thread player([&] {
+    notice_seen = pty_.WaitForOutput("This one is 79 x 24.");
+    pty_.Type("q");  // typed while the notice is up: dropped
+    std::this_thread::sleep_for(50ms);
+    pty_.Resize(40, 100);
+    kill(getpid(), SIGWINCH);
+  });
+  Screen screen;
+  screen.Write("X");
+  terminal.Present(screen);  // returns once the terminal is large enough
+  player.join();
+
+  EXPECT_TRUE(notice_seen);
+  EXPECT_EQ(ShownAt(7, 10).ch, L'X');
+  EXPECT_EQ(Describe(terminal.ReadEvent(50)), "nothing");
+}
+
+// How the program ends: a termination signal unwinds it (exit code 128 +
+// signal); a fatal one kills it (exit code 0 here).
+struct Ending {
+  int signal_number;
+  int exit_code;
+};
+
+class CursesTerminalEndingTest : public CursesTerminalTest,
+                                 public testing::WithParamInterface<Ending> {};
+
+[[noreturn]] void RunUntilEnded(int tty) {
+  InstallTerminationHandlers();
+  try {
+    CursesTerminal terminal(tty, tty, "xterm-256color");
+    Screen screen;
+    screen.SetCursorVisible(false);
+    terminal.Present(screen);
+    terminal.SetTitle("ready");
+    terminal.ReadEvent(-1);
+  } catch (const Terminated& terminated) {
+    _exit(128 + terminated.signal_number);
+  } catch (...) {
+  }
+  _exit(1);
+}
+
+TEST_P(CursesTerminalEndingTest, EveryEndingRestoresTheTerminal) {
+  pty_.Resize(40, 100);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) RunUntilEnded(pty_.slave());
+  pty_.StartReading();
+  const bool ready = pty_.WaitForOutput("\x1b]2;ready\a");
+  kill(child, ready ? GetParam().signal_number : SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(ready);
+
+  if (GetParam().exit_code != 0) {
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), GetParam().exit_code);
+  } else {
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), GetParam().signal_number);
+  }
+  const std::string output = pty_.TakeOutput();
+  const std::string ending = output.substr(output.find("\x1b]2;ready\a"));
+  for (std::string_view sequence : {
+           "\x1b[?1006;1000l",  // mouse reporting off
+           "\x1b[?25h",         // cursor visible
+           "\x1b[?1049l",       // back to the main screen
+           "\x1b[23;0t",        // the title before the program's
+       }) {
+    EXPECT_NE(ending.find(sequence), std::string::npos)
+        << testing::PrintToString(std::string(sequence));
+  }
+  termios modes;
+  ASSERT_EQ(tcgetattr(pty_.slave(), &modes), 0);
+  EXPECT_TRUE(modes.c_lflag & ICANON);
+  EXPECT_TRUE(modes.c_lflag & ECHO);
+  EXPECT_EQ(modes.c_cc[VINTR], 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CursesTerminalEndingTest,
+                         testing::Values(Ending{SIGTERM, 128 + SIGTERM},
+                                         Ending{SIGHUP, 128 + SIGHUP},
+                                         Ending{SIGABRT, 0},
+                                         Ending{SIGILL, 0}));
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,400 @@
+#include "shell/player_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/safe_write.h"
+#include "shell/startup.h"
+#include "tests/support/shell_fixture.h"
+
+namespace shell {
+namespace {
+
+using platform::LocalDate;
+using testing_support::Fg;
+using testing_support::ScreenHas;
+using testing_support::ShellHarness;
+
+constexpr double kNoon = 12 * 3600.0;
+
+// A record as a player file holds it; its unread bytes carry `fill`.
+PlayerRecord MakeRecord(const std::string& name, const std::string& period,
+                        double total, int month_games,
+                        const std::string& last_played, int today_games,
+                        uint8_t fill = 0) {
+  PlayerRecord record;
+  for (size_t i = 53; i < PlayerRecord::kSize; ++i) record.bytes()[i] = fill;
+  record.set_period_month(period);
+  record.set_player_name(name);
+  record.set_total_score(total);
+  record.set_games_this_month(static_cast<int16_t>(month_games));
+  record.set_last_played(last_played);
+  record.set_games_today(static_cast<int16_t>(today_games));
+  record.set_record_flag('Y');
+  return record;
+}
+
+std::string FileBytes(const std::vector<PlayerRecord>& records) {
+  std::string bytes;
+  for (const PlayerRecord& record : records) bytes += record.view();
+  return bytes;
+}
+
+class PlayerFileTest : public ::testing::Test {
+ protected:
+  ~PlayerFileTest() override { platform::FailNthFileOperation(0); }
+
+  // A shell after start-up on `date`, with ALICE logged in.
+  Shell& Start(int competition = 0, const std::string& maintenance = "Y",
+               LocalDate date = {2026, 12, 16}, double seconds = kNoon) {
+    harness_.calendar().Set(date, seconds);
+    harness_.WriteConfig(competition, maintenance);
+    Shell& shell = harness_.NewShell();
+    shell.player_file_name = std::string(harness_.params().player_file);
+    ReadConfigFile(shell);
+    BuildMonthLengths(shell);
+    shell.current_player = "ALICE" + std::string(25, ' ');
+    return shell;
+  }
+  void WriteFile(const std::string& bytes) {
+    harness_.folder().Write(std::string(harness_.params().player_file), bytes);
+  }
+  std::string ReadFile() {
+    return harness_.folder().Read(std::string(harness_.params().player_file));
+  }
+  bool FileExists() {
+    return harness_.folder().Exists(std::string(harness_.params().player_file));
+  }
+  PlayerRecord RecordAt(int number) {
+    const std::string bytes = ReadFile();
+    PlayerRecord record;
+    const size_t offset = (number - 1) * PlayerRecord::kSize;
+    if (bytes.size() >= offset + PlayerRecord::kSize) {
+      record.Assign(bytes.data() + offset);
+    }
+    return record;
+  }
+  int ReadsShowing(const std::string& text) {
+    int count = 0;
+    for (const auto& screen : script_.screens_at_reads()) {
+      count += ScreenHas(screen, text) ? 1 : 0;
+    }
+    return count;
+  }
+  // Keys for the final lists that end a refused run.
+  void ScriptFinalLists() {
+    for (int i = 0; i < 6; ++i) script_.Enter();
+  }
+
+  ShellHarness harness_;
+  platform::ScriptedTerminal& script_ = harness_.script();
+};
+
+TEST_F(PlayerFileTest, NewPlayerGetsAFreshRecord) {
+  Shell& shell = Start();
+  CountPlayerGame(shell);
+
+  std::string expected = "12ALICE" + std::string(25, ' ');
+  expected += std::string(8, '\0') + std::string("\x01\x00", 2) + "12-16-26" +
+              std::string("\x01\x00", 2) + "Y" + std::string(80, '\0');
+  EXPECT_EQ(ReadFile(), expected);
+  EXPECT_EQ(shell.state.player_record_number, 1);
+  EXPECT_EQ(shell.state.player_total, 0);
+  EXPECT_EQ(shell.state.games_counter, 1);
+  // 16 days of 6 games: 96 - 1 + 1 + 1.
+  EXPECT_EQ(shell.state.play_limit, 97);
+  EXPECT_EQ(shell.play_allowance_text, "97");
+}
+
+TEST_F(PlayerFileTest, NewRecordIsAppendedWithTheLastReadUnusedBytes) {
+  const std::string old =
+      FileBytes({MakeRecord("BOB", "12", 50, 3, "12-16-26", 3, 0xAA),
+                 MakeRecord("CAROL", "12", 70, 4, "12-10-26", 1, 0xBB)});
+  WriteFile(old);
+  Shell& shell = Start();
+  CountPlayerGame(shell);
+
+  const std::string bytes = ReadFile();
+  ASSERT_EQ(bytes.size(), 3 * PlayerRecord::kSize);
+  EXPECT_EQ(bytes.substr(0, old.size()), old);
+  EXPECT_EQ(RecordAt(3).player_name(), "ALICE" + std::string(25, ' '));
+  EXPECT_EQ(bytes.substr(2 * 133 + 53), std::string(80, '\xBB'));
+  EXPECT_EQ(shell.state.player_record_number, 3);
+}
+
+TEST_F(PlayerFileTest, ReturningPlayerIsCounted) {
+  struct Case {
+    const char* what;
+    int competition;
+    const char* last_played;
+    int today_before, month_before;
+    int today_after, month_after;
+  };
+  const Case cases[] = {
+      {"same day", 0, "12-16-26", 2, 5, 3, 6},
+      {"next day", 0, "12-15-26", 4, 5, 1, 6},
+      {"day's count at the limit", 0, "12-16-26", 6, 9, 1, 10},
+      {"competing, new day", 1, "12-15-26", 6, 9, 1, 10},
+      {"competing, day's count at the limit", 1, "12-16-26", 6, 9, 7, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlayerRecord bob = MakeRecord("BOB", "12", 10, 1, "12-16-26", 1);
+    WriteFile(FileBytes({bob, MakeRecord("alice  ", "12", 150, c.month_before,
+                                         c.last_played, c.today_before, 7)}));
+    Shell& shell = Start(c.competition);
+    CountPlayerGame(shell);
+
+    ASSERT_EQ(ReadFile().size(), 2 * PlayerRecord::kSize);
+    EXPECT_EQ(RecordAt(1).view(), bob.view());
+    const PlayerRecord alice = RecordAt(2);
+    EXPECT_EQ(alice.player_name(), "alice" + std::string(25, ' '));
+    EXPECT_EQ(alice.total_score(), 150);
+    EXPECT_EQ(alice.last_played(), "12-16-26");
+    EXPECT_EQ(alice.games_today(), c.today_after);
+    EXPECT_EQ(alice.games_this_month(), c.month_after);
+    EXPECT_EQ(alice.view().substr(53), std::string(80, '\x07'));
+    EXPECT_EQ(shell.state.player_record_number, 2);
+    EXPECT_EQ(shell.state.player_total, 150);
+    EXPECT_EQ(shell.state.games_counter,
+              c.competition ? c.month_after : c.today_after);
+  }
+}
+
+TEST_F(PlayerFileTest, StoredTotalThatIsNotANumberCountsAsNone) {
+  WriteFile(
+      FileBytes({MakeRecord("ALICE", "12", std::nan(""), 2, "12-16-26", 1)}));
+  Shell& shell = Start();
+  CountPlayerGame(shell);
+  EXPECT_EQ(shell.state.player_total, 0);
+  EXPECT_EQ(RecordAt(1).games_today(), 2);
+}
+
+TEST_F(PlayerFileTest, PlayAllowance) {
+  struct Case {
+    int competition;
+    LocalDate date;
+    int allowance;
+  };
+  const Case cases[] = {
+      {1, {2026, 12, 16}, 187},  // 31 days of 6, and one
+      {1, {2026, 11, 16}, 181}, {1, {2028, 2, 3}, 175},
+      {1, {2100, 2, 3}, 169},   {0, {2026, 12, 16}, 97},  // 16 x 6 - 1 + 1 + 1
+      {0, {2026, 12, 31}, 168},  // capped at 6 + 6 x 27
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date.year * 10000 + c.date.month * 100 + c.date.day);
+    Shell& shell = Start(c.competition, "Y", c.date);
+    shell.player_record = MakeRecord("ALICE", "12", 0, 1, "", 1);
+    ComputePlayAllowance(shell);
+    EXPECT_EQ(shell.state.play_limit, c.allowance);
+    EXPECT_EQ(shell.play_allowance_text, std::to_string(c.allowance));
+    // Computed once per run.
+    shell.play_allowance_text = "6";
+    ComputePlayAllowance(shell);
+    EXPECT_EQ(shell.state.play_limit, c.allowance);
+  }
+}
+
+TEST_F(PlayerFileTest, GameBeyondTheMonthsAllowanceIsRefusedAndTakenBack) {
+  WriteFile(FileBytes({MakeRecord("ALICE", "12", 900, 186, "12-15-26", 6)}));
+  Shell& shell = Start(1);
+  CountPlayerGame(shell);  // the 187th game of the month
+  EXPECT_EQ(shell.state.play_limit, 187);
+  EXPECT_EQ(shell.state.games_counter, 187);
+
+  script_.TimeOut();
+  ScriptFinalLists();
+  EXPECT_THROW(CountPlayerGame(shell), ProgramEnd);
+  EXPECT_EQ(
+      ReadsShowing("You have played the MAXIMUM number of games this month."),
+      1);
+  const PlayerRecord alice = RecordAt(1);
+  EXPECT_EQ(alice.games_this_month(), 187);
+  EXPECT_EQ(alice.games_today(), 1);
+  EXPECT_EQ(alice.total_score(), 900);
+}
+
+TEST_F(PlayerFileTest, MonthlyReset) {
+  // Only record 1 tells the month the file was begun in.
+  struct Case {
+    const char* maintenance;
+    int replay;
+    const char* first_period;
+    bool cleared;
+  };
+  for (const Case& c : {Case{"Y", 0, "11", true}, Case{"N", 0, "11", false},
+                        Case{"Y", 1, "11", false}, Case{"Y", 0, "12", false}}) {
+    SCOPED_TRACE(std::string(c.maintenance) + std::to_string(c.replay) +
+                 c.first_period);
+    WriteFile(
+        FileBytes({MakeRecord("BOB", c.first_period, 40, 9, "11-30-26", 2),
+                   MakeRecord("ALICE", "11", 500, 30, "11-29-26", 1)}));
+    Shell& shell = Start(0, c.maintenance);
+    shell.state.replay_flag = c.replay;
+    const int64_t before = harness_.clock().NowMs();
+    CountPlayerGame(shell);
+
+    const PlayerRecord alice = RecordAt(c.cleared ? 1 : 2);
+    EXPECT_EQ(ReadFile().size(), (c.cleared ? 1u : 2u) * PlayerRecord::kSize);
+    EXPECT_EQ(alice.player_name(), "ALICE" + std::string(25, ' '));
+    EXPECT_EQ(alice.period_month(), c.cleared ? "12" : "11");
+    EXPECT_EQ(alice.total_score(), c.cleared ? 0 : 500);
+    EXPECT_EQ(alice.games_this_month(), c.cleared ? 1 : 31);
+    EXPECT_EQ(harness_.clock().NowMs() - before, c.cleared ? 8000 : 0);
+  }
+  // The notice as it stood during its pause.
+  const platform::Screen& notice = script_.screen();
+  EXPECT_EQ(notice.TextAt(11, 24, 36), "Performing Monthly SCORE Maintenance");
+  EXPECT_EQ(notice.TextAt(13, 24, 36), "--- Will Only Take A Few Seconds ---");
+  EXPECT_EQ(Fg(notice, 11, 24), 14);
+  EXPECT_EQ(notice.At(8, 10).ch, 218);
+  EXPECT_EQ(notice.At(16, 70).ch, 217);
+  EXPECT_EQ(Fg(notice, 8, 10), 9);
+}
+
+TEST_F(PlayerFileTest, FailedMonthlyDeleteIsToldOnceAndNeverLoops) {
+  const std::string old =
+      FileBytes({MakeRecord("ALICE", "11", 500, 30, "11-29-26", 1),
+                 MakeRecord("BOB", "11", 40, 9, "11-30-26", 2)});
+  WriteFile(old);
+  Shell& shell = Start();
+  platform::FailNthFileOperation(1);  // the delete
+  script_.TimeOut();
+  CountPlayerGame(shell);
+  EXPECT_EQ(
+      ReadsShowing("The player file could not be cleared for the new month."),
+      1);
+  EXPECT_EQ(RecordAt(1).games_this_month(), 31);
+  EXPECT_EQ(ReadFile().substr(133), old.substr(133));
+
+  // The next game of the run tries no reset: no notice, no message.
+  const int64_t before = harness_.clock().NowMs();
+  CountPlayerGame(shell);
+  EXPECT_EQ(harness_.clock().NowMs(), before);
+  EXPECT_EQ(RecordAt(1).games_this_month(), 32);
+}
+
+TEST_F(PlayerFileTest, EndOfMonthLockFollowsTheGregorianCalendar) {
+  struct Case {
+    LocalDate date;
+    double seconds;
+    int locked;
+  };
+  const Case cases[] = {
+      {{2026, 12, 31}, 85199, 0}, {{2026, 12, 31}, 85200, 1},
+      {{2026, 12, 30}, 86000, 0}, {{2024, 2, 28}, 85200, 0},
+      {{2024, 2, 29}, 85200, 1},  {{2028, 2, 28}, 85200, 0},
+      {{2028, 2, 29}, 85200, 1},  {{2100, 2, 28}, 85200, 1},
+      {{2026, 4, 30}, 86399, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date.year * 10000 + c.date.month * 100 + c.date.day);
+    Shell& shell = Start(1, "Y", c.date, c.seconds);
+    if (c.locked) script_.Enter();
+    EXPECT_EQ(IsEndOfMonthLock(shell), c.locked);
+    EXPECT_EQ(script_.steps_left(), 0u);
+  }
+  const platform::Screen& box = script_.screens_at_reads().back();
+  EXPECT_TRUE(ScreenHas(box, "End of Month Notice!!"));
+  EXPECT_TRUE(ScreenHas(box, "You may play again AFTER Midnight."));
+  EXPECT_FALSE(ScreenHas(box, "\\n"));
+}
+
+TEST_F(PlayerFileTest, LockEndsTheRunOnlyWhileCompeting) {
+  Shell& outside = Start(0, "Y", {2026, 12, 31}, 85500);
+  CountPlayerGame(outside);
+  EXPECT_EQ(RecordAt(1).games_today(), 1);
+
+  WriteFile("");
+  Shell& competing = Start(1, "Y", {2026, 12, 31}, 85500);
+  script_.Enter();
+  EXPECT_THROW(CountPlayerGame(competing), ProgramEnd);
+  EXPECT_EQ(ReadFile(), "");
+}
+
+TEST_F(PlayerFileTest, OddFilesAreReadWithoutHarm) {
+  std::string garbage;
+  for (int i = 0; i < 1000; ++i) garbage.push_back(static_cast<char>(i * 37));
+  const std::string two =
+      FileBytes({MakeRecord("\x01\x1b[2J", "12", 1, 1, "12-16-26", 1),
+                 MakeRecord("\xff\xfe ALICE", "12", 2, 1, "12-16-26", 1)});
+  const std::string tail(50, '\x5A');
+  struct Case {
+    const char* what;
+    std::string before;
+    int alice;    // her record number afterwards
+    size_t kept;  // leading bytes left as they were
+    size_t size_after;
+  };
+  const Case cases[] = {
+      {"empty", "", 1, 0, 133},
+      {"one byte short", std::string(132, 'x'), 1, 0, 133},
+      {"records and a tail", two + tail, 3, two.size(), 3 * 133},
+      {"garbage", garbage, 8, 7 * 133, 8 * 133},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(c.before);
+    Shell& shell = Start(0, "N");
+    CountPlayerGame(shell);
+    const std::string after = ReadFile();
+    EXPECT_EQ(after.size(), c.size_after);
+    EXPECT_EQ(after.substr(0, c.kept), c.before.substr(0, c.kept));
+    EXPECT_EQ(RecordAt(c.alice).player_name(), "ALICE" + std::string(25, ' '));
+    EXPECT_EQ(shell.state.player_record_number, c.alice);
+  }
+}
+
+TEST_F(PlayerFileTest, UpdateKeepsATrailingPartRecord) {
+  const std::string tail(50, '\x5A');
+  WriteFile(FileBytes({MakeRecord("BOB", "12", 1, 1, "12-16-26", 1),
+                       MakeRecord("ALICE", "12", 2, 1, "12-16-26", 1)}) +
+            tail);
+  Shell& shell = Start();
+  CountPlayerGame(shell);
+  const std::string after = ReadFile();
+  ASSERT_EQ(after.size(), 2 * 133 + tail.size());
+  EXPECT_EQ(after.substr(2 * 133), tail);
+  EXPECT_EQ(RecordAt(2).games_today(), 2);
+}
+
+TEST_F(PlayerFileTest, FailingSaveKeepsTheFileAndTellsThePlayer) {
+  const std::string old =
+      FileBytes({MakeRecord("ALICE", "12", 300, 4, "12-16-26", 2)});
+  // The write, the flush and the rename of the replacement.
+  for (int step = 1; step <= 3; ++step) {
+    SCOPED_TRACE(step);
+    WriteFile(old);
+    Shell& shell = Start();
+    platform::FailNthFileOperation(step);
+    script_.TimeOut();
+    CountPlayerGame(shell);
+    platform::FailNthFileOperation(0);
+    EXPECT_EQ(ReadFile(), old);
+    EXPECT_TRUE(ScreenHas(script_.screens_at_reads().back(),
+                          "The player file could not be written!"));
+    // The game still runs with the player's points.
+    EXPECT_EQ(shell.state.player_total, 300);
+    size_t files = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(harness_.folder().path())) {
+      files += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(files, 2u);  // the configuration and the player file
+  }
+}
+
+TEST_F(PlayerFileTest, DatesAsTheRecordsHoldThem) {
+  Shell& shell = Start(0, "Y", {2009, 3, 7});
+  EXPECT_EQ(TodayText(shell), "03-07-09");
+  EXPECT_EQ(CurrentMonthText(shell), "03");
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,200 @@
+#include "platform/safe_write.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <set>
+#include <string>
+
+#include "platform/files.h"
+#include "tests/support/shell_fixture.h"
+
+namespace platform {
+namespace {
+
+using testing_support::TempFolder;
+
+// Bytes that differ from one image to the next at every position.
+std::string Image(size_t size, int seed) {
+  std::string bytes(size, '\0');
+  uint32_t x = 2463534242u + static_cast<uint32_t>(seed);
+  for (char& c : bytes) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    c = static_cast<char>(x);
+  }
+  return bytes;
+}
+
+std::set<std::string> Names(const TempFolder& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+int Mode(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : -1;
+}
+
+class SafeWriteTest : public ::testing::Test {
+ protected:
+  ~SafeWriteTest() override { FailNthFileOperation(0); }
+
+  TempFolder folder_;
+};
+
+// Makes every counted step of a write fail in turn: the write reports it,
+// the target keeps its old image (or, had the failing step come after the
+// rename, holds the whole new one) and no temporary file is left.
+TEST_F(SafeWriteTest, EveryFailingStepLeavesAWholeFile) {
+  struct Case {
+    const char* what;
+    bool copy;           // CopyFileSafely from SOURCE, else ReplaceFileContents
+    bool target_exists;  // else the target is missing beforehand
+    std::string image;
+  };
+  const Case cases[] = {
+      {"replace", false, true, "new contents\r\n"},
+      {"replace with nothing", false, true, ""},
+      {"replace a missing file", false, false, "first\r\n"},
+      {"copy 1 MB", true, true, Image(1 << 20, 2)},
+      {"copy over a missing file", true, false, Image(5000, 3)},
+      {"copy an empty file", true, true, ""},
+  };
+  const std::string old_image = Image(3000, 1);
+  const std::string target = folder_.path() + "TARGET.USR";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(target);
+    const std::string source = folder_.Write("SOURCE.BKP", c.image);
+    auto reset = [&] {
+      if (c.target_exists) {
+        folder_.Write("TARGET.USR", old_image);
+        chmod(target.c_str(), 0640);
+      } else {
+        std::filesystem::remove(target);
+      }
+    };
+    auto run = [&] {
+      return c.copy ? CopyFileSafely(source, target)
+                    : ReplaceFileContents(target, c.image);
+    };
+    const std::set<std::string> names_before = {"SOURCE.BKP", "TARGET.USR"};
+
+    reset();
+    FailNthFileOperation(0);
+    ASSERT_TRUE(run());
+    const int steps = FileOperationsCounted();
+    EXPECT_GE(steps, 2);
+    EXPECT_EQ(folder_.Read("TARGET.USR"), c.image);
+    EXPECT_EQ(Mode(target), c.target_exists ? 0640 : 0644);
+    EXPECT_EQ(Names(folder_), names_before);
+
+    for (int n = 1; n <= steps; ++n) {
+      SCOPED_TRACE("failing step " + std::to_string(n));
+      reset();
+      FailNthFileOperation(n);
+      EXPECT_FALSE(run());
+      if (FileExists(target)) {
+        const std::string now = folder_.Read("TARGET.USR");
+        EXPECT_TRUE(c.target_exists ? now == old_image || now == c.image
+                                    : now == c.image);
+      }
+      std::set<std::string> expected = names_before;
+      if (!FileExists(target)) expected.erase("TARGET.USR");
+      EXPECT_EQ(Names(folder_), expected);
+    }
+    EXPECT_EQ(folder_.Read("SOURCE.BKP"), c.image);
+  }
+}
+
+TEST_F(SafeWriteTest, CopyOfWhatCannotBeReadChangesNothing) {
+  folder_.Write("TARGET.USR", "kept");
+  std::filesystem::create_directory(folder_.path() + "SUB");
+  for (const std::string& source : {folder_.path() + "MISSING.BKP",
+                                    folder_.path() + "SUB", std::string()}) {
+    FailNthFileOperation(0);
+    EXPECT_FALSE(CopyFileSafely(source, folder_.path() + "TARGET.USR"));
+    EXPECT_EQ(FileOperationsCounted(), 0);
+  }
+  EXPECT_EQ(folder_.Read("TARGET.USR"), "kept");
+  EXPECT_FALSE(CopyFileSafely(folder_.path() + "TARGET.USR",
+                              folder_.path() + "NO-SUCH-FOLDER/TARGET.USR"));
+  EXPECT_EQ(Names(folder_), (std::set<std::string>{"SUB", "TARGET.USR"}));
+}
+
+TEST_F(SafeWriteTest, RemoveFile) {
+  const std::string path = folder_.Write("Temp.HLP", "help");
+  EXPECT_TRUE(RemoveFile(folder_.path() + "MISSING"));
+  FailNthFileOperation(1);
+  EXPECT_FALSE(RemoveFile(path));
+  EXPECT_TRUE(FileExists(path));
+  EXPECT_TRUE(RemoveFile(path));
+  EXPECT_FALSE(FileExists(path));
+}
+
+// Restores a large backup over the player file again and again in a child
+// process and kills it with SIGKILL at random moments: the player file is
+// always one whole image. A killed copy may leave its temporary file behind,
+// but never under the player file's name.
+TEST(SafeWriteKillTest, RestoreKilledAtRandomPointsLeavesAWholeImage) {
+  TempFolder folder;
+  const std::string old_image = Image(3 << 20, 1);
+  const std::string new_image = Image(4 << 20, 2);
+  const std::string player = folder.Write("TOBREK.USR", old_image);
+  const std::string backup = folder.Write("TOBREK.BKP", new_image);
+  const std::string previous = folder.Write("PREVIOUS.BKP", old_image);
+
+  std::mt19937 random(20261216);
+  int killed = 0;
+  for (int round = 0; round < 40; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Alternates the images so that every moment falls inside some copy;
+      // the bound ends a child that is never killed.
+      for (int i = 0; i < 200; ++i) {
+        CopyFileSafely(backup, player);
+        CopyFileSafely(previous, player);
+      }
+      _exit(0);
+    }
+    usleep(static_cast<useconds_t>(random() % 30000));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    killed += WIFSIGNALED(status) ? 1 : 0;
+
+    const std::string now = ReadWholeFile(player, 8 << 20).value_or("");
+    ASSERT_TRUE(now == old_image || now == new_image)
+        << "round " << round << ": " << now.size() << " bytes";
+  }
+  EXPECT_GT(killed, 0);
+
+  // Whatever else is left is a killed copy's temporary file.
+  int strays = 0;
+  for (const std::string& name : Names(folder)) {
+    if (name == "TOBREK.USR" || name == "TOBREK.BKP" ||
+        name == "PREVIOUS.BKP") {
+      continue;
+    }
+    EXPECT_EQ(name.rfind("TOBREK.USR.tmp-", 0), 0u) << name;
+    ++strays;
+  }
+  EXPECT_EQ(folder.Read("TOBREK.BKP"), new_image);
+  std::cout << "killed " << killed << " of 40 copies; " << strays
+            << " temporary files left\n";
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,81 @@
+# Helpers for driving a real program in tmux as a player would.
+# Each script sources this file and gets its own tmux server.
+
+set -euo pipefail
+
+SMOKE_SOCKET="smoke-$$"
+SMOKE_DIR=$(mktemp -d)
+trap 'tmux -L "$SMOKE_SOCKET" kill-server 2>/dev/null || true; rm -rf "$SMOKE_DIR"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- screen ---" >&2
+  tmux -L "$SMOKE_SOCKET" capture-pane -p -t "${SMOKE_TARGET:-play}" >&2 || true
+  exit 1
+}
+
+# stage_program PLAY_DIR NAME: copies the staged program into a scratch folder.
+stage_program() {
+  cp -r "$1/$2" "$SMOKE_DIR/$2"
+  echo "$SMOKE_DIR/$2"
+}
+
+# start_program DIR NAME WIDTH HEIGHT [SESSION]: runs it in a detached tmux
+# session; its exit status and terminal settings are left in DIR.
+start_program() {
+  local dir=$1 name=$2 width=$3 height=$4 session=${5:-play}
+  tmux -L "$SMOKE_SOCKET" -f /dev/null new-session -d -s "$session" \
+    -x "$width" -y "$height" \
+    "cd '$dir' && export TERM=xterm-256color && stty -g > stty.before; ./$name; echo \$? > status.$session; stty -g > stty.after; sleep 30"
+  tmux -L "$SMOKE_SOCKET" set-option -t "$session" -g status off >/dev/null
+}
+
+screen_text() { tmux -L "$SMOKE_SOCKET" capture-pane -p -t "${1:-play}"; }
+
+# wait_for TEXT [SESSION]: waits up to 10 s for the text on the screen.
+wait_for() {
+  local i
+  for i in $(seq 1 100); do
+    if screen_text "${2:-play}" | grep -qF -- "$1"; then return 0; fi
+    sleep 0.1
+  done
+  SMOKE_TARGET=${2:-play} fail "'$1' never appeared"
+}
+
+# wait_gone TEXT [SESSION]: waits up to 10 s for the text to leave the screen.
+wait_gone() {
+  local i
+  for i in $(seq 1 100); do
+    if ! screen_text "${2:-play}" | grep -qF -- "$1"; then return 0; fi
+    sleep 0.1
+  done
+  SMOKE_TARGET=${2:-play} fail "'$1' never went away"
+}
+
+send_keys() { tmux -L "$SMOKE_SOCKET" send-keys -t "$1" "${@:2}"; }
+
+# click SESSION ROW COL: a left-button press and release at a terminal cell
+# (1-based), sent as the xterm mouse report the program asked for.
+click() {
+  local session=$1 row=$2 col=$3
+  printf -v press '\033[<0;%d;%dM' "$col" "$row"
+  printf -v release '\033[<0;%d;%dm' "$col" "$row"
+  tmux -L "$SMOKE_SOCKET" send-keys -t "$session" -l "$press$release"
+}
+
+# wait_status DIR SESSION: waits for the program to end; prints its status.
+wait_status() {
+  local i
+  for i in $(seq 1 100); do
+    if [ -s "$1/status.$2" ]; then cat "$1/status.$2"; return 0; fi
+    sleep 0.1
+  done
+  SMOKE_TARGET=$2 fail "the program did not end"
+}
+
+# program_pid SESSION NAME: the process id of the program in a session.
+program_pid() {
+  local shell_pid
+  shell_pid=$(tmux -L "$SMOKE_SOCKET" display-message -p -t "$1" '#{pane_pid}')
+  pgrep -P "$shell_pid" -x "$2"
+}

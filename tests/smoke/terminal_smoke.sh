@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The real program in awkward terminals: too small, then resized; a second
+# copy; SIGTERM while a dialog is open.
+source "$(dirname "$0")/smoke_lib.sh"
+
+dir=$(stage_program "$1" quelpad)
+
+# Too small: a clear notice, then the game once the window is large enough.
+start_program "$dir" quelpad 79 24
+wait_for "80 x 25"
+tmux -L "$SMOKE_SOCKET" resize-window -t play -x 100 -y 40
+wait_for "Q U E L P A D"
+# Clicks land on the right cells of the centred screen: Help/Misc.
+click play $((14 + 7)) $((5 + 10))
+wait_for "HELP/MISC OPTIONS"
+send_keys play Escape
+wait_gone "HELP/MISC OPTIONS"
+
+# A second copy is refused while the first goes on.
+start_program "$dir" quelpad 100 40 second
+wait_for "You can only run one instance of this program at a time!" second
+send_keys second Enter
+status=$(wait_status "$dir" second)
+[ "$status" = 0 ] || fail "second copy ended with $status"
+screen_text play | grep -qF "Q U E L P A D" || fail "first copy disturbed"
+
+# SIGTERM with a dialog open ends the program and restores the terminal.
+send_keys play C
+wait_for "SCORES/QUILLOX PROCESSING"
+kill -TERM "$(program_pid play quelpad)"
+status=$(wait_status "$dir" play)
+[ "$status" = 143 ] || fail "SIGTERM ended with $status"
+cmp -s "$dir/stty.before" "$dir/stty.after" || fail "terminal settings not restored"
+echo "terminal smoke: ok"

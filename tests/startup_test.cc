@@ -1,0 +1,175 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/instance_lock.h"
+#include "tests/support/shell_fixture.h"
+
+namespace shell {
+namespace {
+
+using testing_support::ConfigText;
+using testing_support::ScreenHas;
+using testing_support::ShellHarness;
+
+TEST(NumericValueTest, LeadingNumberToTheNearestWhole) {
+  struct Case {
+    const char* text;
+    int value;
+  };
+  const Case cases[] = {
+      {"6", 6},
+      {"  12", 12},
+      {"7 games a day", 7},
+      {"1.5", 2},
+      {"2.5", 2},
+      {"-3", -3},
+      {"+4", 4},
+      {"abc", 0},
+      {"", 0},
+      {".", 0},
+      {"1e3", 1000},
+      {"1e", 1},
+      {"99999", 32767},
+      {"-99999", -32768},
+      {"123456789012345678901234567890123456789012345678901234567890", 32767},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NumericValue(c.text), c.value) << c.text;
+}
+
+TEST(MonthLengthsTest, FebruaryFollowsTheGregorianRule) {
+  struct Case {
+    int year;
+    const char* february;
+  };
+  for (const Case& c : {Case{2024, "29"}, Case{2026, "28"}, Case{2028, "29"},
+                        Case{2100, "28"}, Case{2000, "29"}}) {
+    const std::string lengths = MonthLengthsFor(c.year);
+    EXPECT_EQ(lengths.size(), 24u);
+    EXPECT_EQ(lengths.substr(0, 2), "31");
+    EXPECT_EQ(lengths.substr(2, 2), c.february) << c.year;
+    EXPECT_EQ(lengths.substr(22, 2), "31");
+  }
+}
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  // Runs the start-up on a configuration text; returns the shell.
+  Shell& StartWith(const std::string& config) {
+    harness_.folder().Write(std::string(harness_.params().config_file), config);
+    Shell& shell = harness_.NewShell();
+    StartUp(shell);
+    return shell;
+  }
+  ShellHarness harness_;
+};
+
+TEST_F(StartUpTest, ReadsTheShellLinesOfTheLineMap) {
+  const Shell& shell = StartWith(ConfigText(harness_.params(), 1, "n"));
+  EXPECT_EQ(shell.site_name, "Test Site");
+  EXPECT_EQ(shell.play_allowance_text, "6");
+  EXPECT_EQ(shell.state.play_limit, 6);
+  EXPECT_EQ(shell.competition_flag, 1);
+  EXPECT_EQ(shell.state.maintenance_switch, "N");
+  EXPECT_EQ(shell.state.spread_factor, 0);
+  EXPECT_EQ(shell.state.month_lengths, "312831303130313130313031");
+  EXPECT_EQ(shell.state.standings_file_name, "TOBREK.KVS");
+  EXPECT_EQ(shell.state.site_name, "Test Site");
+  EXPECT_EQ(shell.data_folder, harness_.folder().path());
+  EXPECT_EQ(harness_.script().title(), "Tobrek Dice");
+}
+
+TEST_F(StartUpTest, CompetitionAndResetLines) {
+  struct Case {
+    std::string competition_line;
+    std::string maintenance_line;
+    int competition;
+    std::string maintenance;
+  };
+  const Case cases[] = {{"1", "No", 1, "NO"},
+                        {"0", "n", 0, "N"},
+                        {"", "Y", 0, "Y"},
+                        {"yes", "", 0, ""}};
+  for (const Case& c : cases) {
+    ShellHarness harness;
+    const ConfigLineMap& map = harness.params().line_map;
+    std::string text;
+    for (int line = 1; line <= 44; ++line) {
+      if (line == map.competition_line) text += c.competition_line;
+      if (line == map.maintenance_line) text += c.maintenance_line;
+      if (line == 44) text += "1";  // beyond the lines read: no effect
+      text += "\r\n";
+    }
+    harness.folder().Write("TOBREK.CFG", text);
+    Shell& shell = harness.NewShell();
+    StartUp(shell);
+    EXPECT_EQ(shell.competition_flag, c.competition) << c.competition_line;
+    EXPECT_EQ(shell.state.maintenance_switch, c.maintenance);
+    EXPECT_EQ(shell.state.spread_factor, c.competition ? 0 : 27);
+  }
+}
+
+TEST_F(StartUpTest, ShortGarbageAndHugeFilesGiveSafeValues) {
+  std::string huge_line(100 * 1024, '7');
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage.push_back(static_cast<char>(i * 37));
+  std::string ten_megabytes(10 * 1024 * 1024, 'x');
+  for (size_t i = 0; i < ten_megabytes.size(); i += 80) ten_megabytes[i] = '\n';
+  for (const std::string& config :
+       {std::string(), std::string("Site only"), garbage, huge_line,
+        ten_megabytes, std::string("\r\r\r\r\r9\n")}) {
+    ShellHarness harness;
+    harness.folder().Write("TOBREK.CFG", config);
+    Shell& shell = harness.NewShell();
+    StartUp(shell);
+    EXPECT_LE(shell.site_name.size(), 1024u);
+    EXPECT_EQ(shell.state.config_lines.size(), 43u);
+    EXPECT_GE(shell.state.play_limit, -32768);
+  }
+}
+
+TEST_F(StartUpTest, ConfigurationFileFoundWhateverItsLetterCase) {
+  harness_.folder().Write("tobrek.cfg", ConfigText(harness_.params(), 1));
+  Shell& shell = harness_.NewShell();
+  StartUp(shell);
+  EXPECT_EQ(shell.competition_flag, 1);
+}
+
+TEST_F(StartUpTest, MissingConfigurationEndsTheProgramWithAMessage) {
+  harness_.script().TimeOut();
+  EXPECT_EQ(harness_.Run(), 0);
+  const platform::Screen& shown = harness_.script().screens_at_reads().back();
+  EXPECT_TRUE(
+      ScreenHas(shown, "The TOBREK.CFG file is MISSING! Correct and restart!"));
+  EXPECT_EQ(harness_.clock().NowMs(), 30000);
+  EXPECT_EQ(harness_.script().steps_left(), 0u);
+}
+
+TEST_F(StartUpTest, ASecondCopyIsRefused) {
+  harness_.WriteConfig();
+  platform::InstanceLock first_copy(harness_.lock_folder());
+  ASSERT_FALSE(first_copy.AlreadyRunning("Tobrek Dice"));
+  harness_.script().TimeOut();
+  EXPECT_EQ(harness_.Run(), 0);
+  EXPECT_TRUE(
+      ScreenHas(harness_.script().screens_at_reads().back(),
+                "You can only run one instance of this program at a time!"));
+  EXPECT_EQ(harness_.clock().NowMs(), 10000);
+}
+
+TEST(AllProgramsTest, EachStartsToItsOwnTitleScreen) {
+  for (const ProgramParams& params : AllPrograms()) {
+    SCOPED_TRACE(params.binary_name);
+    ShellHarness harness(params.id);
+    harness.WriteConfig();
+    harness.script().Key('E');
+    EXPECT_EQ(harness.Run(), 0);
+    const platform::Screen& title = harness.script().screens_at_reads()[0];
+    EXPECT_TRUE(ScreenHas(title, std::string(params.spaced_title)));
+    EXPECT_EQ(FindProgram(params.binary_name), &params);
+  }
+}
+
+}  // namespace
+}  // namespace shell

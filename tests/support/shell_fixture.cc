@@ -1,0 +1,105 @@
+#include "tests/support/shell_fixture.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace testing_support {
+
+TempFolder::TempFolder() {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "games-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("cannot make a temporary folder");
+  }
+  path_ = pattern + "/";
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string TempFolder::Write(const std::string& name,
+                              const std::string& bytes) const {
+  const std::string file = path_ + name;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  return file;
+}
+
+std::string TempFolder::Read(const std::string& name) const {
+  std::ifstream in(path_ + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool TempFolder::Exists(const std::string& name) const {
+  return std::filesystem::exists(path_ + name);
+}
+
+std::string ConfigText(const shell::ProgramParams& params, int competition,
+                       const std::string& maintenance) {
+  const shell::ConfigLineMap& map = params.line_map;
+  std::string text;
+  for (int line = 1; line <= map.lines_read; ++line) {
+    if (line == map.site_name_line) {
+      text += "Test Site";
+    } else if (line == map.games_per_day_line) {
+      text += "6";
+    } else if (line == map.maintenance_line) {
+      text += maintenance;
+    } else if (line == map.competition_line) {
+      text += std::to_string(competition);
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+ShellHarness::ShellHarness(shell::ProgramId id)
+    : params_(shell::ParamsFor(id)),
+      platform_{terminal_,
+                clock_,
+                random_,
+                calendar_,
+                lock_,
+                folder_.path(),
+                [this](const std::string& address) {
+                  opened_.push_back(address);
+                  return opener_works_;
+                }} {}
+
+void ShellHarness::WriteConfig(int competition,
+                               const std::string& maintenance) {
+  folder_.Write(std::string(params_.config_file),
+                ConfigText(params_, competition, maintenance));
+}
+
+int ShellHarness::Run(const shell::GameInstaller& install) {
+  return shell::RunProgram(params_, platform_, install);
+}
+
+shell::Shell& ShellHarness::NewShell() {
+  shell_ = std::make_unique<shell::Shell>(params_, platform_);
+  shell_->data_folder = folder_.path();
+  return *shell_;
+}
+
+int Fg(const platform::Screen& screen, int row, int col) {
+  return screen.At(row, col).attr & 15;
+}
+
+int Bg(const platform::Screen& screen, int row, int col) {
+  return screen.At(row, col).attr >> 4;
+}
+
+bool ScreenHas(const platform::Screen& screen, const std::string& text) {
+  return screen.ToText().find(text) != std::string::npos;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,93 @@
+// A program's platform for in-process tests: a scripted terminal, the virtual
+// clock, a fixed calendar, a seeded random source and a temporary program
+// folder that is removed afterwards.
+#ifndef TESTS_SUPPORT_SHELL_FIXTURE_H_
+#define TESTS_SUPPORT_SHELL_FIXTURE_H_
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/calendar.h"
+#include "platform/clock.h"
+#include "platform/instance_lock.h"
+#include "platform/random.h"
+#include "platform/scripted_terminal.h"
+#include "shell/run.h"
+#include "shell/shell.h"
+
+namespace testing_support {
+
+// A temporary folder, removed with everything in it when destroyed.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  // The folder's path, ending in '/'.
+  const std::string& path() const { return path_; }
+  // Writes a file in the folder and returns its path.
+  std::string Write(const std::string& name, const std::string& bytes) const;
+  // Returns a file's bytes, or nullopt-like empty marker via exists().
+  std::string Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// Returns a configuration file of `lines` lines: line 1 the site name, the
+// games-per-day line 6 (7 for the word game), the others as given.
+std::string ConfigText(const shell::ProgramParams& params, int competition,
+                       const std::string& maintenance = "Y");
+
+class ShellHarness {
+ public:
+  explicit ShellHarness(shell::ProgramId id = shell::ProgramId::kTobrek);
+
+  platform::ScriptedTerminal& script() { return terminal_; }
+  platform::VirtualClock& clock() { return clock_; }
+  platform::FixedCalendar& calendar() { return calendar_; }
+  TempFolder& folder() { return folder_; }
+  // Where the program's single-instance lock lives.
+  const std::string& lock_folder() const { return lock_folder_.path(); }
+  shell::Platform& platform() { return platform_; }
+  const shell::ProgramParams& params() const { return params_; }
+  // Addresses the web-page item tried to open.
+  const std::vector<std::string>& opened() const { return opened_; }
+  void set_opener_works(bool works) { opener_works_ = works; }
+
+  // Writes the program's configuration file into the folder.
+  void WriteConfig(int competition = 0, const std::string& maintenance = "Y");
+  // Runs the whole program with the script; returns its exit status.
+  int Run(const shell::GameInstaller& install = nullptr);
+  // Makes a shell for calling single routines (start-up not run).
+  shell::Shell& NewShell();
+
+ private:
+  const shell::ProgramParams& params_;
+  platform::VirtualClock clock_;
+  platform::ScriptedTerminal terminal_{&clock_};
+  platform::FixedCalendar calendar_{{2026, 12, 16}, 12 * 3600.0};
+  platform::SeededRandom random_{12345};
+  TempFolder folder_;
+  TempFolder lock_folder_;
+  platform::InstanceLock lock_{lock_folder_.path()};
+  std::vector<std::string> opened_;
+  bool opener_works_ = true;
+  shell::Platform platform_;
+  std::unique_ptr<shell::Shell> shell_;
+};
+
+// Returns the foreground and background colour of a cell.
+int Fg(const platform::Screen& screen, int row, int col);
+int Bg(const platform::Screen& screen, int row, int col);
+
+// Returns whether any row of the screen holds the text.
+bool ScreenHas(const platform::Screen& screen, const std::string& text);
+
+}  // namespace testing_support
+
+#endif  // TESTS_SUPPORT_SHELL_FIXTURE_H_
