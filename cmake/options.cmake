@@ -1,6 +1,11 @@
 # Warnings and sanitizers shared by every target of the project.
 set(GAMES_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Woverloaded-virtual -Wimplicit-fallthrough)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports overlapping copies inside std::string concatenation at -O3
+  # that cannot happen (a known false positive of its -Wrestrict).
+  list(APPEND GAMES_WARNINGS -Wno-restrict)
+endif()
 
 if(GAMES_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer

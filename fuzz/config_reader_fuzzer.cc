@@ -1,4 +1,5 @@
 // Feeds arbitrary bytes to the configuration reader of every program.
+#include <cstdio>
 #include <fstream>
 
 #include "fuzz/fuzz_platform.h"
@@ -8,10 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::FuzzPlatform fuzz;
   const shell::ProgramParams& params =
       shell::AllPrograms()[size % shell::AllPrograms().size()];
+  // A fresh file each time: truncating one in place makes the disk flush.
+  const std::string path =
+      fuzzing::ScratchFolder() + std::string(params.config_file);
+  std::remove(path.c_str());
   {
-    std::ofstream out(
-        fuzzing::ScratchFolder() + std::string(params.config_file),
-        std::ios::binary | std::ios::trunc);
+    std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data),
               static_cast<std::streamsize>(size));
   }

@@ -8,10 +8,11 @@
 namespace platform {
 namespace {
 
-std::optional<InputEvent> TranslateKeyCode(uint32_t code) {
+InputEvent TranslateKeyCode(uint32_t code) {
   using enum ExtendedKey;
-  if (code >= KEY_F0 && code <= KEY_F(63))
+  if (code >= KEY_F0 && code <= KEY_F(63)) {
     return InputEvent::Extended(kFunction);
+  }
   switch (code) {
     case KEY_BACKSPACE:
       return InputEvent::Key(kKeyBackspace);
@@ -70,16 +71,9 @@ constexpr KeySequence kCommonKeys[] = {
     {"\x1b[21~", KEY_F(10)}, {"\x1b[23~", KEY_F(11)}, {"\x1b[24~", KEY_F(12)},
 };
 
-}  // namespace
-
-void DefineCommonKeys() {
-  for (const KeySequence& key : kCommonKeys) {
-    // Sequences the terminal's description has (or that would clash with
-    // one) stay as they are.
-    if (key_defined(key.bytes) == 0) define_key(key.bytes, key.code);
-  }
-}
-
+// Returns the CP437 code of a typed printable character, nullopt where it
+// has none. The pictures of codes 1-31 and 127 are never typed: those codes
+// are control keys.
 std::optional<uint8_t> TypedCharToCp437(char32_t c) {
   if (c >= 32 && c < 127) return static_cast<uint8_t>(c);
   for (int code = 128; code < 256; ++code) {
@@ -88,6 +82,16 @@ std::optional<uint8_t> TypedCharToCp437(char32_t c) {
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+void DefineCommonKeys() {
+  for (const KeySequence& key : kCommonKeys) {
+    // Sequences the terminal's description has (or that would clash with
+    // one) stay as they are.
+    if (key_defined(key.bytes) == 0) define_key(key.bytes, key.code);
+  }
 }
 
 std::optional<InputEvent> TranslateKey(bool is_key_code, uint32_t value) {

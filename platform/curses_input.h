@@ -10,11 +10,6 @@
 
 namespace platform {
 
-// Returns the CP437 code of a typed printable character, nullopt where it
-// has none. The pictures of codes 1-31 and 127 are never typed: those codes
-// are control keys.
-std::optional<uint8_t> TypedCharToCp437(char32_t c);
-
 // Translates one result of wget_wch: a character (`is_key_code` false) or
 // a KEY_* code. Returns nullopt for input the programs never see. Mouse
 // and resize codes are the caller's business.

@@ -148,6 +148,12 @@ class CursesTerminal::State {
 
 CursesTerminal::State::State(int input_fd, int output_fd,
                              const std::string& term_type) {
+  // Redirected input would read as end of file for ever: refuse it at once.
+  if (isatty(input_fd) == 0 || isatty(output_fd) == 0) {
+    throw std::runtime_error(
+        "this game needs a terminal; its input and output cannot be "
+        "redirected");
+  }
   const char* locale = setlocale(LC_ALL, nullptr);
   saved_locale_ = locale != nullptr ? locale : "C";
   setlocale(LC_ALL, "");

@@ -81,7 +81,9 @@ void DrawBox(Screen& screen, const Rect& box, std::string_view title) {
               kDoubleBottomRight, kDoubleHorizontal, kDoubleVertical});
   const int room = box.width - 4;
   if (!title.empty() && room > 2) {
-    std::string label = " " + std::string(title.substr(0, room - 2)) + " ";
+    std::string label(1, ' ');
+    label.append(title.substr(0, static_cast<size_t>(room - 2)));
+    label.push_back(' ');
     const int len = static_cast<int>(label.size());
     PutText(screen, box.top, box.left + (box.width - len) / 2, label, len,
             kTitleAttr);

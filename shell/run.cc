@@ -1,6 +1,9 @@
 #include "shell/run.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
 
 #include "platform/calendar.h"
 #include "platform/clock.h"
@@ -49,6 +52,11 @@ int RunMain(const ProgramParams* program, const GameInstaller& install_game) {
     return RunProgram(*program, real, install_game);
   } catch (const platform::Terminated& terminated) {
     return 128 + terminated.signal_number;
+  } catch (const std::runtime_error& error) {
+    // The terminal could not be set up (no terminal, or an unknown TERM).
+    std::fprintf(stderr, "%s: %s\n", std::string(program->binary_name).c_str(),
+                 error.what());
+    return 1;
   }
 }
 

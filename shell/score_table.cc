@@ -56,11 +56,11 @@ bool RebuildScoreTable(Shell& shell, Credit credit) {
   ProgramState& state = shell.state;
   const bool crediting = state.list_only_flag == 0;
   const std::string path = PlayerFilePath(shell);
-  state.score_table.clear();
   state.player_record_count = 0;
 
   RecordFile<PlayerRecord> file;
   if (!file.Load(path)) {
+    state.score_table.clear();
     if (crediting) {
       ReportPointsNotStored(shell, "The player file could not be read!");
     }
@@ -69,6 +69,8 @@ bool RebuildScoreTable(Shell& shell, Credit credit) {
 
   const int count = file.count();
   state.player_record_count = count;
+  // Entries are refilled in place, so their texts reuse the storage of the
+  // last rebuild.
   state.score_table.resize(count);
   const std::string skipped_key = NameKey(state.standings_game_name);
   // With nobody logged in no record is the current player's, not even one
@@ -82,7 +84,11 @@ bool RebuildScoreTable(Shell& shell, Credit credit) {
   for (int number = 1; number <= count; ++number) {
     PlayerRecord record = file.Read(number);
     const std::string key = NameKey(record.player_name());
-    if (key == skipped_key) continue;
+    ScoreEntry& entry = state.score_table[number - 1];
+    if (key == skipped_key) {
+      entry = ScoreEntry{};
+      continue;
+    }
     if (!player_key.empty() && key == player_key) {
       originals.emplace_back(number, record);
       const double total = CreditedTotal(shell, credit, record.total_score());
@@ -90,10 +96,9 @@ bool RebuildScoreTable(Shell& shell, Credit credit) {
       if (credit == Credit::kAddPointsDelta) state.player_total = total;
       file.Write(number, record);
     }
-    ScoreEntry& entry = state.score_table[number - 1];
-    entry.name = record.player_name();
+    entry.name.assign(record.player_name());
     entry.score = UsableTotal(record.total_score());
-    entry.date = record.last_played();
+    entry.date.assign(record.last_played());
   }
 
   bool stored = true;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/safe_write.h"
 #include "shell/backup_menu.h"

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <iostream>
 #include <random>
 #include <set>
 #include <string>
@@ -48,7 +47,14 @@ int Mode(const std::string& path) {
 
 class SafeWriteTest : public ::testing::Test {
  protected:
-  ~SafeWriteTest() override { FailNthFileOperation(0); }
+  // A new file is made as the umask says; a replaced one keeps its mode.
+  SafeWriteTest() : umask_(umask(027)) {}
+  ~SafeWriteTest() override {
+    umask(umask_);
+    FailNthFileOperation(0);
+  }
+
+  const mode_t umask_;
 
   TempFolder folder_;
 };
@@ -80,7 +86,7 @@ TEST_F(SafeWriteTest, EveryFailingStepLeavesAWholeFile) {
     auto reset = [&] {
       if (c.target_exists) {
         folder_.Write("TARGET.USR", old_image);
-        chmod(target.c_str(), 0640);
+        chmod(target.c_str(), 0604);
       } else {
         std::filesystem::remove(target);
       }
@@ -97,7 +103,7 @@ TEST_F(SafeWriteTest, EveryFailingStepLeavesAWholeFile) {
     const int steps = FileOperationsCounted();
     EXPECT_GE(steps, 2);
     EXPECT_EQ(folder_.Read("TARGET.USR"), c.image);
-    EXPECT_EQ(Mode(target), c.target_exists ? 0640 : 0644);
+    EXPECT_EQ(Mode(target), c.target_exists ? 0604 : 0640);
     EXPECT_EQ(Names(folder_), names_before);
 
     for (int n = 1; n <= steps; ++n) {
@@ -192,8 +198,8 @@ TEST(SafeWriteKillTest, RestoreKilledAtRandomPointsLeavesAWholeImage) {
     ++strays;
   }
   EXPECT_EQ(folder.Read("TOBREK.BKP"), new_image);
-  std::cout << "killed " << killed << " of 40 copies; " << strays
-            << " temporary files left\n";
+  ::testing::Test::RecordProperty("killed", killed);
+  ::testing::Test::RecordProperty("temporary_files_left", strays);
 }
 
 }  // namespace

@@ -2,5 +2,6 @@
 #include "shell/run.h"
 
 int main() {
-  return shell::RunMain(shell::FindProgram("quelpad"), games::quelpad::InstallGame);
+  return shell::RunMain(shell::FindProgram("quelpad"),
+                        games::quelpad::InstallGame);
 }

@@ -2,5 +2,6 @@
 #include "shell/run.h"
 
 int main() {
-  return shell::RunMain(shell::FindProgram("tobrek"), games::tobrek::InstallGame);
+  return shell::RunMain(shell::FindProgram("tobrek"),
+                        games::tobrek::InstallGame);
 }

@@ -2,5 +2,6 @@
 #include "shell/run.h"
 
 int main() {
-  return shell::RunMain(shell::FindProgram("vashmor"), games::vashmor::InstallGame);
+  return shell::RunMain(shell::FindProgram("vashmor"),
+                        games::vashmor::InstallGame);
 }

@@ -2,5 +2,6 @@
 #include "shell/run.h"
 
 int main() {
-  return shell::RunMain(shell::FindProgram("veltrune"), games::veltrune::InstallGame);
+  return shell::RunMain(shell::FindProgram("veltrune"),
+                        games::veltrune::InstallGame);
 }

@@ -5,6 +5,8 @@ set -euo pipefail
 
 SMOKE_SOCKET="smoke-$$"
 SMOKE_DIR=$(mktemp -d)
+# The programs' single-instance locks go here, apart from anyone playing.
+export XDG_RUNTIME_DIR="$SMOKE_DIR"
 trap 'tmux -L "$SMOKE_SOCKET" kill-server 2>/dev/null || true; rm -rf "$SMOKE_DIR"' EXIT
 
 fail() {

@@ -10,6 +10,7 @@ start_program "$dir" quelpad 79 24
 wait_for "80 x 25"
 tmux -L "$SMOKE_SOCKET" resize-window -t play -x 100 -y 40
 wait_for "Q U E L P A D"
+wait_for "Play the Game"
 # Clicks land on the right cells of the centred screen: Help/Misc.
 click play $((14 + 7)) $((5 + 10))
 wait_for "HELP/MISC OPTIONS"
