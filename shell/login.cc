@@ -84,6 +84,7 @@ bool StartPlay(Shell& shell) {
   name.resize(kNameWidth, ' ');
   shell.current_player = std::move(name);
   if (!shell.run_game) return false;
+  if (shell.after_login) shell.after_login(shell);
   shell.run_game(shell);
   return true;
 }

@@ -32,6 +32,11 @@ struct ConfigLineMap {
 // game's own running total stored.
 enum class ScoreRoutine { kUpdateScoreTable, kSaveScoreTable };
 
+// Whether and when a game offers an extra-points game: after its points are
+// stored (the extra points then stored in a second call), before (stored
+// together), or never.
+enum class ExtraPointsOffer { kNone, kAfterStoring, kBeforeStoring };
+
 // The layout of the top-players screen, which differs slightly per program.
 struct TopPlayersLayout {
   int equals_rule_length;
@@ -69,6 +74,12 @@ struct ProgramParams {
   std::string_view web_address;
   ScoreRoutine score_routine;
   TopPlayersLayout top_players;
+  ExtraPointsOffer extra_points_offer;
+  // Whether a Yes to another game sets the replay flag, which skips the
+  // monthly reset test (and the game's full redraw) for the next game.
+  bool sets_replay_flag;
+  // The in-game help's fifth item, "Reset ALL Scores".
+  bool has_reset_all_scores;
 };
 
 // Returns the parameters of one program.

@@ -20,15 +20,23 @@ namespace shell {
 
 int RunProgram(const ProgramParams& program, Platform& platform,
                const GameInstaller& install_game) {
-  Shell shell(program, platform);
-  if (install_game) install_game(shell);
-  try {
-    StartUp(shell);
-    RunTitleMenu(shell);
-  } catch (const ProgramEnd& end) {
-    return end.status;
+  for (bool restarted = false;; restarted = true) {
+    Shell shell(program, platform);
+    if (install_game) install_game(shell);
+    try {
+      if (restarted) {
+        StartUpAfterInstanceCheck(shell);
+      } else {
+        StartUp(shell);
+      }
+      RunTitleMenu(shell);
+      return 0;
+    } catch (const ProgramEnd& end) {
+      return end.status;
+    } catch (const ProgramRestart&) {
+      // A fresh shell reads the configuration again and shows the title.
+    }
   }
-  return 0;
 }
 
 int RunMain(const ProgramParams* program, const GameInstaller& install_game) {

@@ -96,6 +96,9 @@ struct ProgramEnd {
   int status = 0;
 };
 
+// Thrown to start the program again after its single-instance test.
+struct ProgramRestart {};
+
 struct Shell {
   Shell(const ProgramParams& program, Platform& platform);
 
@@ -137,6 +140,10 @@ struct Shell {
   // The game's own loop, started after the log-in; it ends the program. A
   // program without one returns to the title screen after the log-in.
   std::function<void(Shell&)> run_game;
+  // A step some programs add after the log-in, before the first game.
+  std::function<void(Shell&)> after_login;
+  // The action of the help menu's "Reset ALL Scores", where a program has it.
+  std::function<void(Shell&)> reset_all_scores;
 
   platform::Screen& screen() { return console.screen(); }
   platform::Random& random() { return platform.random; }

@@ -134,6 +134,10 @@ void BuildMonthLengths(Shell& shell) {
 void StartUp(Shell& shell) {
   InitConsoleWindow(shell);
   EnsureSingleInstance(shell);
+  StartUpAfterInstanceCheck(shell);
+}
+
+void StartUpAfterInstanceCheck(Shell& shell) {
   shell.console.ConsoleTitle(shell.params.window_title);
 
   const ProgramParams& params = shell.params;

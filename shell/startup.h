@@ -14,6 +14,8 @@ namespace shell {
 // Runs the start-up steps in order; ends the program (EndProgram) when
 // another copy runs or the configuration file is missing.
 void StartUp(Shell& shell);
+// The steps after the single-instance test, which a restart runs again.
+void StartUpAfterInstanceCheck(Shell& shell);
 
 void InitConsoleWindow(Shell& shell);
 void EnsureSingleInstance(Shell& shell);

@@ -61,6 +61,10 @@ std::string ConfigText(const shell::ProgramParams& params, int competition,
   return text;
 }
 
+double TestRandom::Next() {
+  return scripted_ ? scripted_->Next() : seeded_.Next();
+}
+
 ShellHarness::ShellHarness(shell::ProgramId id)
     : params_(shell::ParamsFor(id)),
       platform_{terminal_,

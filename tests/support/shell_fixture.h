@@ -43,6 +43,20 @@ class TempFolder {
 std::string ConfigText(const shell::ProgramParams& params, int competition,
                        const std::string& maintenance = "Y");
 
+// A random source that is seeded until a test gives it draws to use in order.
+class TestRandom : public platform::Random {
+ public:
+  double Next() override;
+  void SetDraws(std::vector<double> draws) {
+    scripted_ = std::make_unique<platform::ScriptedRandom>(std::move(draws));
+  }
+  const platform::ScriptedRandom* scripted() const { return scripted_.get(); }
+
+ private:
+  platform::SeededRandom seeded_{12345};
+  std::unique_ptr<platform::ScriptedRandom> scripted_;
+};
+
 class ShellHarness {
  public:
   explicit ShellHarness(shell::ProgramId id = shell::ProgramId::kTobrek);
@@ -58,6 +72,12 @@ class ShellHarness {
   // Addresses the web-page item tried to open.
   const std::vector<std::string>& opened() const { return opened_; }
   void set_opener_works(bool works) { opener_works_ = works; }
+  // From now on the random source gives these draws, in order; running out
+  // fails the test.
+  void SetDraws(std::vector<double> draws) {
+    random_.SetDraws(std::move(draws));
+  }
+  TestRandom& random() { return random_; }
 
   // Writes the program's configuration file into the folder.
   void WriteConfig(int competition = 0, const std::string& maintenance = "Y");
@@ -71,7 +91,7 @@ class ShellHarness {
   platform::VirtualClock clock_;
   platform::ScriptedTerminal terminal_{&clock_};
   platform::FixedCalendar calendar_{{2026, 12, 16}, 12 * 3600.0};
-  platform::SeededRandom random_{12345};
+  TestRandom random_;
   TempFolder folder_;
   TempFolder lock_folder_;
   platform::InstanceLock lock_{lock_folder_.path()};

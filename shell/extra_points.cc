@@ -1,0 +1,313 @@
+#include "shell/extra_points.h"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/hot_input.h"
+#include "shell/screen_primitives.h"
+#include "shell/startup.h"
+
+namespace shell {
+namespace {
+
+constexpr char kGameTitle[] = " E X T R A   P O I N T S   G A M E ";
+constexpr unsigned char kDieBar = 178;  // shaded block
+constexpr int kDieBarWidth = 5;
+
+// What a player keeps from a dice roll without a match or a LOSE ALL box.
+constexpr int kConsolationPoints = 25;
+
+// The box game's eight boxes, numbered 1-8 on screen. A box's value is its
+// points, kLoseAll, or 0 once it is open.
+constexpr int kBoxCount = 8;
+constexpr int kLoseAll = 999;
+// Where each box's content is written.
+constexpr std::array<int, kBoxCount> kBoxRow = {9, 9, 9, 9, 16, 16, 16, 16};
+constexpr std::array<int, kBoxCount> kBoxColumn = {10, 27, 44, 60,
+                                                   10, 27, 44, 60};
+// The columns of the blocks and their number labels, the same in both rows.
+constexpr std::array<int, 4> kBlockLeft = {9, 26, 43, 59};
+constexpr std::array<int, 4> kBlockRight = {21, 38, 55, 71};
+constexpr std::array<int, 4> kLabelColumn = {15, 32, 49, 65};
+
+// The cell the box game's invisible entry is read at.
+constexpr int kEntryRow = 21;
+constexpr int kEntryColumn = 75;
+
+// Prints `text` at (row, col) in (fg, bg).
+void PrintAt(Shell& shell, std::string_view text, int row, int col, int fg,
+             int bg) {
+  shell.screen_text = std::string(text);
+  PrintTextAt(shell, fg, bg, row, col);
+}
+
+// Starts a game on an empty screen under the shared title.
+void ClearForGame(Shell& shell) {
+  platform::Screen& screen = shell.screen();
+  screen.SetCursorVisible(false);
+  screen.SetColours(7, 0);
+  screen.Clear();
+  shell.state.extra_game_shown = 1;
+  shell.screen_text = kGameTitle;
+  PrintTextAt(shell, 15, 1, 1, 0, /*centred=*/true);
+}
+
+// Opens a pop-up over whole rows first_row..last_row, saving the screen
+// beneath; the caller ends it and restores the screen after its own steps.
+void OpenPopup(Shell& shell, int first_row, int last_row, int left, int right,
+               const std::vector<PopupLine>& lines) {
+  shell.console.ScreenSave(kPopupScreenName);
+  shell.screen().SetCursorVisible(false);
+  for (int row = first_row; row <= last_row; ++row) {
+    ClearRowToEnd(shell, row, 1, 0);
+  }
+  DrawBox(shell, first_row, left, last_row, right, kBoxSingle, 12, 0);
+  for (const PopupLine& line : lines) {
+    PrintAt(shell, line.text, line.row, line.col, line.fg, 0);
+    if (line.part) {
+      RecolourCells(shell, line.row, line.part->col, line.part->length,
+                    line.part->fg, 0);
+    }
+  }
+}
+
+// Draws a die's bars on `rows` and lets the player see the face.
+void DrawDieBars(Shell& shell, int die_column,
+                 std::initializer_list<int> rows) {
+  const std::string bar(kDieBarWidth, static_cast<char>(kDieBar));
+  for (int row : rows) PrintAt(shell, bar, row, die_column, 15, 0);
+  shell.console.Pause(1000);
+}
+
+// Draws the face of a symbol (1-3).
+void DrawDieFace(Shell& shell, int symbol, int die_column) {
+  switch (symbol) {
+    case 1:
+      DrawDieFaceOne(shell, die_column);
+      break;
+    case 2:
+      DrawDieFaceTwo(shell, die_column);
+      break;
+    default:
+      DrawDieFaceThree(shell, die_column);
+      break;
+  }
+}
+
+// Shows what the roll won until the player presses Enter; no matching line
+// means no two symbols were alike.
+void ShowDiceResult(Shell& shell, int points, const char* matching_line) {
+  std::vector<PopupLine> lines;
+  if (matching_line == nullptr) {
+    lines = {{"No Matches This Time, But You", 5, 25, 14, std::nullopt},
+             {"Still Get 25 Extra Points!", 7, 25, 14, {{35, 2, 11}}}};
+  } else {
+    lines = {{"CONGRATULATIONS, You Win", 5, 28, 14, std::nullopt},
+             {"An Additional " + std::to_string(points) + " Points",
+              6,
+              28,
+              14,
+              {{42, 3, 11}}},
+             {matching_line, 7, 28, 14, std::nullopt}};
+  }
+  OpenPopup(shell, 3, 9, 21, 57, lines);
+  shell.console.Pause(2000);
+  shell.screen().SetCursorVisible(true);
+  WaitForEnter(shell);
+  shell.console.ScreenLoad(kPopupScreenName);
+}
+
+// A number with a blank in place of the sign for 0 and up.
+std::string SignedNumberText(int n) {
+  return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+}
+
+// Deals the boxes' values; every deal holds at least one LOSE ALL box.
+std::array<int, kBoxCount> DealBoxes(Shell& shell) {
+  std::array<int, kBoxCount> values{};
+  int lose_all_count = 0;
+  for (int& value : values) {
+    value = shell.random().Roll(200);
+    if (value <= 15) {
+      value = kLoseAll;
+      ++lose_all_count;
+    }
+  }
+  if (lose_all_count == 0) {
+    values[shell.random().Roll(kBoxCount) - 1] = kLoseAll;
+  }
+  return values;
+}
+
+// Draws the instructions, the eight shut boxes and their labels.
+void DrawBoxScreen(Shell& shell) {
+  PrintAt(shell,
+          "Select as many boxes as you wish and accumulate points. If you "
+          "encounter a",
+          3, 1, 15, 0);
+  PrintAt(shell,
+          "'LOSE ALL' you lose ALL accumulated points. You can STOP at any "
+          "time and",
+          4, 1, 15, 0);
+  RecolourCells(shell, 4, 2, 8, 14, 0);
+  RecolourCells(shell, 4, 53, 4, 14, 0);
+  PrintAt(shell,
+          "keep the accumulated points!     GOOD LUCK   and don't get greedy!",
+          5, 1, 15, 0);
+  RecolourCells(shell, 5, 34, 9, 14, 0);
+  for (int band = 0; band < 2; ++band) {
+    const int top = band == 0 ? 7 : 14;
+    const int label_row = band == 0 ? 12 : 19;
+    for (int i = 0; i < 4; ++i) {
+      // A border style without characters leaves a plain filled block.
+      DrawBox(shell, top, kBlockLeft[i], top + 4, kBlockRight[i], 0, 1, 1);
+      PrintAt(shell, std::to_string(band * 4 + i + 1), label_row,
+              kLabelColumn[i], 15, 0);
+    }
+  }
+  PrintAt(shell, "Total Extra Points:", 23, 55, 7, 0);
+}
+
+// Writes a box's points or LOSE ALL into it in (fg, blue).
+void ShowBoxContent(Shell& shell, int box, int value, int fg) {
+  if (value == kLoseAll) {
+    PrintAt(shell, "LOSE  ALL", kBoxRow[box], kBoxColumn[box] + 1, fg, 1);
+  } else {
+    PrintAt(shell, "    " + std::to_string(value), kBoxRow[box],
+            kBoxColumn[box], fg, 1);
+  }
+}
+
+// Reads one pick: a typed key or a click on a box (its number) or on STOP.
+std::string ReadPick(Shell& shell) {
+  const int points = shell.state.extra_points;
+  PrintAt(shell, SignedNumberText(points), 23, 74, 11, 0);
+  PrintAt(shell, "Pick a BOX (1-8) or [    ]", 21, 28, 11, 0);
+  RecolourCells(shell, 21, 40, 1, 14, 0);
+  RecolourCells(shell, 21, 42, 1, 14, 0);
+  PrintAt(shell, "STOP", 21, 49, 14, 0);
+  shell.screen().MoveCursor(kEntryRow, kEntryColumn);
+  shell.hot_spot_mode = kExtraBoxSet;
+  // Black on black: the pick is not echoed visibly.
+  GetHotInput(shell, 1, 0, 0, kEntryRow, kEntryColumn, false, "");
+  return shell.key_result;
+}
+
+// Shows every box not yet opened; opened boxes keep what they showed.
+void RevealBoxes(Shell& shell, const std::array<int, kBoxCount>& values) {
+  shell.screen().SetCursorVisible(true);
+  for (int row : {12, 19, 21}) ClearRowToEnd(shell, row, 1, 0);
+  for (int box = 0; box < kBoxCount; ++box) {
+    if (values[box] != 0) ShowBoxContent(shell, box, values[box], 12);
+  }
+  WaitForEnter(shell);
+  shell.console.ScreenLoad(kPopupScreenName);
+}
+
+}  // namespace
+
+void OfferExtraPointsGame(Shell& shell) {
+  ProgramState& state = shell.state;
+  state.extra_points = 0;
+  state.extra_game_shown = 0;
+  if (shell.params.extra_points_offer == ExtraPointsOffer::kNone) return;
+  const int draw = shell.random().Roll(1000);
+  if (draw > 700) {
+    PlayExtraPointsDice(shell);
+  } else if (draw < 150) {
+    PlayExtraPointsBoxes(shell);
+  }
+}
+
+void PlayExtraPointsDice(Shell& shell) {
+  ClearForGame(shell);
+  PrintAt(shell, "You have received a FREE roll of the EXTRA POINTS DICE ....",
+          3, 1, 14, 0);
+  shell.console.Pause(1500);
+  constexpr std::array<int, 3> kDieColumn = {23, 37, 51};
+  for (int column : kDieColumn) {
+    DrawBox(shell, 10, column - 2, 18, column + 6, kBoxSingle, 15, 1);
+  }
+  PrintAt(shell, "Rolling DICE  NOW... One Moment Please!", 5, 1, 15, 0);
+  shell.console.Pause(3000);
+
+  std::array<int, 3> dice{};
+  for (int& symbol : dice) symbol = shell.random().Roll(3);
+  for (size_t i = 0; i < dice.size(); ++i) {
+    DrawDieFace(shell, dice[i], kDieColumn[i]);
+  }
+
+  int points = kConsolationPoints;
+  const char* matching_line = nullptr;
+  if (dice[0] == dice[1] && dice[1] == dice[2]) {
+    points = 500;
+    matching_line = "For 3 Matching Symbols!";
+  } else if (dice[0] == dice[1] || dice[1] == dice[2] || dice[0] == dice[2]) {
+    points = 250;
+    matching_line = "For 2 Matching Symbols!";
+  }
+  shell.state.extra_points = points;
+  ShowDiceResult(shell, points, matching_line);
+}
+
+void DrawDieFaceOne(Shell& shell, int die_column) {
+  DrawDieBars(shell, die_column, {14});
+}
+
+void DrawDieFaceTwo(Shell& shell, int die_column) {
+  DrawDieBars(shell, die_column, {13, 15});
+}
+
+void DrawDieFaceThree(Shell& shell, int die_column) {
+  DrawDieBars(shell, die_column, {12, 14, 16});
+}
+
+void PlayExtraPointsBoxes(Shell& shell) {
+  ClearForGame(shell);
+  std::array<int, kBoxCount> values = DealBoxes(shell);
+  DrawBoxScreen(shell);
+
+  ProgramState& state = shell.state;
+  for (;;) {
+    const std::string pick = ReadPick(shell);
+    if (pick == "S") {
+      const std::string won = std::to_string(state.extra_points);
+      OpenPopup(shell, 2, 6, 22, 58,
+                {{"CONGRATULATIONS, You Have", 3, 28, 14, std::nullopt},
+                 {"Won " + won + " Extra Points!",
+                  5,
+                  28,
+                  14,
+                  {{32, static_cast<int>(won.size()), 11}}}});
+      shell.console.Pause(2000);
+      break;
+    }
+    // Keys other than 1-8, Enter alone and opened boxes change nothing.
+    const int number = NumericValue(pick);
+    if (number < 1 || number > kBoxCount || values[number - 1] == 0) continue;
+    const int box = number - 1;
+    if (values[box] != kLoseAll) {
+      state.extra_points += values[box];
+      ShowBoxContent(shell, box, values[box], 14);
+      values[box] = 0;
+      continue;
+    }
+    ShowBoxContent(shell, box, kLoseAll, 11);
+    state.extra_points = kConsolationPoints;
+    ClearRowToEnd(shell, 23, 74, 0);
+    PrintAt(shell, SignedNumberText(state.extra_points), 23, 74, 11, 0);
+    values[box] = 0;
+    shell.console.Pause(1000);
+    OpenPopup(shell, 2, 6, 22, 58,
+              {{"SORRY, ALL Accumulated Points Lost!", 3, 23, 14, std::nullopt},
+               {"You Still Get 25 Extra Points!", 5, 26, 11, {{40, 2, 14}}}});
+    shell.console.Pause(2000);
+    break;
+  }
+  RevealBoxes(shell, values);
+}
+
+}  // namespace shell

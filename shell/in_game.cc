@@ -1,0 +1,140 @@
+#include "shell/in_game.h"
+
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "shell/extra_points.h"
+#include "shell/player_file.h"
+#include "shell/score_table.h"
+#include "shell/standings.h"
+#include "shell/title_menu.h"
+
+namespace shell {
+
+std::string ShowHelpMenu(Shell& shell) {
+  std::vector<std::string> items = {"About This Program", "Help/Instructions",
+                                    "End User License Agreement",
+                                    "Quillox Information"};
+  if (shell.params.has_reset_all_scores) items.push_back("Reset ALL Scores");
+  shell.console.BringToFront();
+  return platform::ConsoleListBox(shell.console, 1, 32766, 32766,
+                                  "Choose Your Option", "HELP MENU", items, 2);
+}
+
+void RunInGameHelp(Shell& shell) {
+  const std::string answer = ShowHelpMenu(shell);
+  const ProgramParams& params = shell.params;
+  if (answer == "1") {
+    ShowAboutBox(shell, shell.state.game_title, shell.version_number,
+                 shell.version_date, shell.year_span);
+  } else if (answer == "2") {
+    const std::string path = shell.DataPath(params.in_game_instructions_file);
+    if (platform::FileExists(path)) {
+      ShowTextFile(shell, path, std::string(params.in_game_instructions_title));
+    }
+  } else if (answer == "3") {
+    ShowTextFile(shell, shell.DataPath("EULA.TXT"),
+                 "END USER LICENSE AGREEMENT");
+  } else if (answer == "4") {
+    ShowTextFile(shell, shell.DataPath(params.in_game_competition_file),
+                 "QUILLOX INFORMATION");
+  } else if (answer == "5" && params.has_reset_all_scores &&
+             shell.reset_all_scores) {
+    shell.reset_all_scores(shell);
+  }
+}
+
+void ShowScoresFromGame(Shell& shell) {
+  ProgramState& state = shell.state;
+  state.list_only_flag = 1;
+  UpdateScoreTable(shell);
+  state.list_only_flag = 0;
+  if (shell.competition_flag != 0) {
+    UpdateStandingsFile(shell);
+    ShowStandings(shell);
+  } else {
+    ShowTopPlayers(shell);
+  }
+}
+
+int ConfirmQuit(Shell& shell) {
+  shell.message_box_text = "Are you sure you want to QUIT?";
+  shell.console.BringToFront();
+  shell.quit_answer = platform::ConsoleMessageBox(
+      shell.console, shell.message_box_text, 4, "Quit Validation", 32515);
+  return shell.quit_answer == platform::kAnswerYes ? 1 : 0;
+}
+
+int AskPlayAgain(Shell& shell) {
+  shell.screen_text = "Want To Play Another Game?";
+  shell.console.BringToFront();
+  const int answer = platform::ConsoleMessageBox(
+      shell.console, shell.screen_text, 4, "Game Over", 0);
+  return answer == platform::kAnswerYes ? 1 : 0;
+}
+
+namespace {
+
+// Adds the extra points to what the program's score routine stores.
+void AddExtraPoints(Shell& shell, bool replace) {
+  ProgramState& state = shell.state;
+  if (shell.params.score_routine == ScoreRoutine::kSaveScoreTable) {
+    state.player_total += state.extra_points;
+  } else if (replace) {
+    state.points_delta = state.extra_points;
+  } else {
+    state.points_delta += state.extra_points;
+  }
+}
+
+}  // namespace
+
+bool StoreGamePoints(Shell& shell, bool offer_extra) {
+  ProgramState& state = shell.state;
+  state.extra_points = 0;
+  state.extra_game_shown = 0;
+  switch (shell.params.extra_points_offer) {
+    case ExtraPointsOffer::kNone:
+      RunScoreRoutine(shell);
+      break;
+    case ExtraPointsOffer::kAfterStoring:
+      RunScoreRoutine(shell);
+      if (offer_extra) {
+        OfferExtraPointsGame(shell);
+        AddExtraPoints(shell, /*replace=*/true);
+        RunScoreRoutine(shell);
+      }
+      break;
+    case ExtraPointsOffer::kBeforeStoring:
+      if (offer_extra) {
+        OfferExtraPointsGame(shell);
+        AddExtraPoints(shell, /*replace=*/false);
+      }
+      RunScoreRoutine(shell);
+      break;
+  }
+  return state.extra_game_shown != 0;
+}
+
+void OfferNextGame(Shell& shell) {
+  ProgramState& state = shell.state;
+  const bool competing = shell.competition_flag != 0;
+  if (competing && state.games_counter >= state.play_limit) {
+    ShowPlayLimitMessage(shell);
+    UpdateStandingsFile(shell);
+    RunCompetitionUpload(shell);
+    ShowFinalScoresAndExit(shell);
+  }
+  if (AskPlayAgain(shell) == 1) {
+    if (shell.params.sets_replay_flag) state.replay_flag = 1;
+    return;
+  }
+  UpdateStandingsFile(shell);
+  if (competing) RunCompetitionUpload(shell);
+  ShowFinalScoresAndExit(shell);
+}
+
+void RestartProgram(Shell&) { throw ProgramRestart{}; }
+
+}  // namespace shell

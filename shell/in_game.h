@@ -1,0 +1,42 @@
+// What the shell does for a game while it is played and when it ends: the
+// help menu, the score lists, the quit question, storing the points with the
+// extra-points offer, and the offer of another game.
+#ifndef SHELL_IN_GAME_H_
+#define SHELL_IN_GAME_H_
+
+#include <string>
+
+#include "shell/shell.h"
+
+namespace shell {
+
+// Returns the chosen help item's number as text, or empty text.
+std::string ShowHelpMenu(Shell& shell);
+// The game's Help key: the help menu and what its items show.
+void RunInGameHelp(Shell& shell);
+// The game's Scores key: the top players, or the standings while competing.
+// The game redraws its play screen afterwards.
+void ShowScoresFromGame(Shell& shell);
+// Returns 1 when the player confirms quitting, else 0.
+int ConfirmQuit(Shell& shell);
+// Returns 1 when the player wants another game, else 0.
+int AskPlayAgain(Shell& shell);
+
+// Stores a finished game's points (state.points_delta or state.player_total,
+// as the program keeps them) and, when `offer_extra` holds, makes the
+// extra-points offer, in the order the program's parameters give. Returns
+// whether an extra-points game took over the screen.
+bool StoreGamePoints(Shell& shell, bool offer_extra);
+
+// The last step of every finished game: returns when the player chose
+// another game (which starts with CountPlayerGame); otherwise shows the
+// final lists and ends the program.
+void OfferNextGame(Shell& shell);
+
+// Starts the program again from the step after the single-instance test:
+// the configuration is read again and the title screen comes back.
+[[noreturn]] void RestartProgram(Shell& shell);
+
+}  // namespace shell
+
+#endif  // SHELL_IN_GAME_H_
