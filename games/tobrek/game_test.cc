@@ -1,0 +1,115 @@
+#include "games/tobrek/game.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/record_file.h"
+#include "shell/records.h"
+#include "tests/support/shell_fixture.h"
+
+namespace games::tobrek {
+namespace {
+
+using testing_support::ScreenHas;
+using testing_support::ShellHarness;
+
+// The draw that gives die face `face`.
+double Die(int face) { return (face - 1) / 6.0 + 0.01; }
+
+// Appends the two draws of a roll.
+void AddRoll(std::vector<double>& draws, int first, int second) {
+  draws.push_back(Die(first));
+  draws.push_back(Die(second));
+}
+
+int ReadsShowing(ShellHarness& harness, const std::string& text) {
+  int count = 0;
+  for (const auto& screen : harness.script().screens_at_reads()) {
+    count += ScreenHas(screen, text) ? 1 : 0;
+  }
+  return count;
+}
+
+double StoredTotal(ShellHarness& harness) {
+  shell::RecordFile<shell::PlayerRecord> file;
+  file.Load(harness.folder().path() + "TOBREK.USR");
+  return file.count() == 1 ? file.Read(1).total_score() : -1;
+}
+
+TEST(TobrekRunTest, AGameThatClearsTheBoardAndPlaysTheBonusRound) {
+  ShellHarness harness;
+  harness.WriteConfig();
+  // Layout 1: "1 3 8 / 5 9 2 / 4 7 6".
+  std::vector<double> draws = {1.0 / 16 + 0.001};
+  auto& script = harness.script();
+  script.Enter().Enter().Keys("alice").Enter();
+  struct Turn {
+    int first, second;
+    const char* entry;
+  };
+  for (const Turn& turn :
+       {Turn{3, 5, "8"}, Turn{4, 5, "9"}, Turn{1, 6, "7"}, Turn{2, 4, "6"},
+        Turn{1, 4, "5"}, Turn{1, 3, "4"}, Turn{1, 2, "12"}, Turn{1, 2, "3"}}) {
+    AddRoll(draws, turn.first, turn.second);
+    script.Keys(turn.entry).Enter();
+  }
+  // The bonus round: a 9 removed, then "0" ends the game.
+  AddRoll(draws, 4, 5);
+  script.Keys("9").Enter();
+  AddRoll(draws, 1, 2);
+  script.Key('0');
+  draws.push_back(0.5);  // the extra-points offer draws 501: nothing
+  script.Key('N');       // no other game
+  script.Enter();        // the final list
+  harness.SetDraws(draws);
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
+  // 400 for the board and 100 for the bonus number.
+  EXPECT_EQ(StoredTotal(harness), 500);
+  EXPECT_GE(ReadsShowing(harness, "Want To Play Another Game?"), 1);
+}
+
+TEST(TobrekRunTest, AGameWithoutPointsCostsTheDeduction) {
+  ShellHarness harness;
+  harness.WriteConfig();
+  // A returning player with 300 points: the first bracket's deduction.
+  shell::PlayerRecord bob;
+  bob.set_period_month("12");
+  bob.set_player_name("BOB");
+  bob.set_total_score(300);
+  bob.set_games_this_month(1);
+  bob.set_last_played("12-15-26");
+  bob.set_games_today(1);
+  bob.set_record_flag('Y');
+  harness.folder().Write("TOBREK.USR", std::string(bob.view()));
+  // Configured deductions on lines 14 to 24: 70 for the first bracket.
+  std::string config = testing_support::ConfigText(harness.params(), 0);
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = config.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    lines.push_back(config.substr(start, end - start));
+  }
+  for (int k = 0; k < 11; ++k) lines[13 + k] = std::to_string(70 + k * 10);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  harness.folder().Write("TOBREK.CFG", text);
+
+  std::vector<double> draws = {1.0 / 16 + 0.001};
+  AddRoll(draws, 3, 5);
+  auto& script = harness.script();
+  script.Enter().Enter();  // play, pick BOB
+  script.Key('0');         // no marker: the game ends without points
+  script.Key('N').Enter();
+  harness.SetDraws(draws);
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(StoredTotal(harness), 230);
+  EXPECT_EQ(ReadsShowing(harness, "Want To Play Another Game?"), 1);
+}
+
+}  // namespace
+}  // namespace games::tobrek
