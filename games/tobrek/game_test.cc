@@ -37,10 +37,26 @@ double StoredTotal(ShellHarness& harness) {
   return file.count() == 1 ? file.Read(1).total_score() : -1;
 }
 
-TEST(TobrekRunTest, AGameThatClearsTheBoardAndPlaysTheBonusRound) {
+// Returns the program's configuration with deductions 70, 80, ... 170 on
+// lines 14 to 24.
+std::string ConfigWithDeductions(const shell::ProgramParams& params) {
+  const std::string config = testing_support::ConfigText(params, 0);
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = config.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    lines.push_back(config.substr(start, end - start));
+  }
+  for (int k = 0; k < 11; ++k) lines[13 + k] = std::to_string(70 + k * 10);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+TEST(TobrekRunTest, AWholeRunOfTwoGames) {
   ShellHarness harness;
-  harness.WriteConfig();
-  // Layout 1: "1 3 8 / 5 9 2 / 4 7 6".
+  harness.folder().Write("TOBREK.CFG", ConfigWithDeductions(harness.params()));
+  // Game 1 on layout 1: "1 3 8 / 5 9 2 / 4 7 6".
   std::vector<double> draws = {1.0 / 16 + 0.001};
   auto& script = harness.script();
   script.Enter().Enter().Keys("alice").Enter();
@@ -54,22 +70,40 @@ TEST(TobrekRunTest, AGameThatClearsTheBoardAndPlaysTheBonusRound) {
     AddRoll(draws, turn.first, turn.second);
     script.Keys(turn.entry).Enter();
   }
-  // The bonus round: a 9 removed, then "0" ends the game.
+  // The bonus round: a 9 removed, then "0" ends the game: 400 + 100.
   AddRoll(draws, 4, 5);
   script.Keys("9").Enter();
   AddRoll(draws, 1, 2);
   script.Key('0');
-  draws.push_back(0.5);  // the extra-points offer draws 501: nothing
-  script.Key('N');       // no other game
-  script.Enter();        // the final list
+  // The offer draws 901: the dice game, three of one symbol for 500 more.
+  for (double draw : {0.9, 0.0, 0.1, 0.2}) draws.push_back(draw);
+  script.Enter();  // the dice game's prompt
+  script.Key('Y');
+  // Game 2 on layout 2; "0" with no marker ends it without points. The
+  // total of 1000 read at its start lies in the third bracket: 90 off.
+  draws.push_back(2.0 / 16 + 0.001);
+  AddRoll(draws, 3, 5);
+  script.Key('0');
+  script.Key('N').Enter();
   harness.SetDraws(draws);
 
   ASSERT_EQ(harness.Run(InstallGame), 0);
   EXPECT_EQ(script.steps_left(), 0u);
   EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
-  // 400 for the board and 100 for the bonus number.
-  EXPECT_EQ(StoredTotal(harness), 500);
-  EXPECT_GE(ReadsShowing(harness, "Want To Play Another Game?"), 1);
+  EXPECT_EQ(ReadsShowing(harness, "Want To Play Another Game?"), 2);
+  EXPECT_GE(ReadsShowing(harness, "TOBREK DICE'S       TOP         PLAYERS"),
+            1);
+  EXPECT_TRUE(harness.folder().Exists("TOBREK.KVS"));
+
+  shell::PlayerRecord expected;
+  expected.set_period_month("12");
+  expected.set_player_name("ALICE");
+  expected.set_total_score(910);
+  expected.set_games_this_month(2);
+  expected.set_last_played("12-16-26");
+  expected.set_games_today(2);
+  expected.set_record_flag('Y');
+  EXPECT_EQ(harness.folder().Read("TOBREK.USR"), std::string(expected.view()));
 }
 
 TEST(TobrekRunTest, AGameWithoutPointsCostsTheDeduction) {
@@ -85,18 +119,8 @@ TEST(TobrekRunTest, AGameWithoutPointsCostsTheDeduction) {
   bob.set_games_today(1);
   bob.set_record_flag('Y');
   harness.folder().Write("TOBREK.USR", std::string(bob.view()));
-  // Configured deductions on lines 14 to 24: 70 for the first bracket.
-  std::string config = testing_support::ConfigText(harness.params(), 0);
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = config.find("\r\n", start)) != std::string::npos;
-       start = end + 2) {
-    lines.push_back(config.substr(start, end - start));
-  }
-  for (int k = 0; k < 11; ++k) lines[13 + k] = std::to_string(70 + k * 10);
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  harness.folder().Write("TOBREK.CFG", text);
+  // Configured deductions: 70 for the first bracket.
+  harness.folder().Write("TOBREK.CFG", ConfigWithDeductions(harness.params()));
 
   std::vector<double> draws = {1.0 / 16 + 0.001};
   AddRoll(draws, 3, 5);
@@ -109,6 +133,31 @@ TEST(TobrekRunTest, AGameWithoutPointsCostsTheDeduction) {
   ASSERT_EQ(harness.Run(InstallGame), 0);
   EXPECT_EQ(StoredTotal(harness), 230);
   EXPECT_EQ(ReadsShowing(harness, "Want To Play Another Game?"), 1);
+}
+
+TEST(TobrekRunTest, InvalidDeductionsShowTheNoticeAndTheBoardComesBack) {
+  ShellHarness harness;
+  std::string config = ConfigWithDeductions(harness.params());
+  // Line 15 below line 14: invalid, so the defaults apply.
+  config.replace(config.find("\r\n80\r\n"), 6, "\r\n10\r\n");
+  harness.folder().Write("TOBREK.CFG", config);
+  std::vector<double> draws = {0.001};
+  AddRoll(draws, 3, 5);
+  draws.push_back(0.001);
+  AddRoll(draws, 3, 5);
+  harness.SetDraws(draws);
+  auto& script = harness.script();
+  script.Enter().Enter().Keys("carol").Enter();
+  script.Key('0').Key('Y');  // a game without points, then another
+  script.Key('0').Key('N').Enter();
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  // The notice before each game, three beeps each; the second game, a
+  // replay, still shows the whole play screen after its notice.
+  EXPECT_EQ(script.beeps(), 6);
+  const auto& reads = script.screens_at_reads();
+  const platform::Screen& second_game = reads[reads.size() - 3];
+  EXPECT_TRUE(ScreenHas(second_game, "T O B R E K   D I C E"));
+  EXPECT_FALSE(ScreenHas(second_game, "Point Deduction Value Invalid"));
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Tobrek Dice played as a person plays it: read the dice total and the board
+# from the screen, pick numbers that make the total (the first by a click on
+# the board, the rest typed), and go on to the end of the game; the player
+# file then holds the total the final list showed.
+source "$(dirname "$0")/smoke_lib.sh"
+
+dir=$(stage_program "$1" tobrek)
+start_program "$dir" tobrek 100 40
+top=7 left=10  # where the 80x25 screen starts in the 100x40 window
+
+# type TEXT: one key at a time, as fingers do.
+type_slowly() {
+  local i
+  for ((i = 0; i < ${#1}; i++)); do
+    send_keys play -l "${1:i:1}"
+    sleep 0.15
+  done
+}
+
+# screen_row N: row N of the game's screen (1-25), columns 1-80.
+screen_row() { screen_text | sed -n "$((top + $1))p" | cut -c"$((left + 1))-$((left + 80))"; }
+
+wait_for "Play the Game"
+send_keys play Enter
+wait_for "PLAYER NAME LOGIN"
+send_keys play Enter
+wait_for "Acquire Player Name"
+type_slowly "smoke tester"
+send_keys play Enter
+
+for pass in $(seq 1 60); do
+  wait_for "Now Playing"
+  sleep 0.3
+  screen=$(screen_text)
+  if grep -qE "Want To Play Another Game|CONGRATULATIONS|no score|E X T R A|BONUS Round" <<<"$screen"; then
+    break
+  fi
+  grep -q "Option or Number(s) to Remove" <<<"$screen" || continue
+  total=$(grep -oE "Die Total: +[0-9]+" <<<"$screen" | grep -oE "[0-9]+$" || true)
+  [ -n "$total" ] || continue
+  # The board's digits with their screen cells (rows 8, 10, 12; columns 20,
+  # 22, 24).
+  digits=() rows=() cols=()
+  for row in 8 10 12; do
+    line=$(screen_row "$row")
+    for col in 20 22 24; do
+      ch=${line:col-1:1}
+      if [[ $ch =~ [1-9] ]]; then digits+=("$ch"); rows+=("$row"); cols+=("$col"); fi
+    done
+  done
+  # The first subset of the digits that makes the total.
+  pick=""
+  n=${#digits[@]}
+  for ((mask = 1; mask < (1 << n); mask++)); do
+    [ -z "$pick" ] || break
+    sum=0 chosen="" count=0
+    for ((i = 0; i < n; i++)); do
+      if ((mask >> i & 1)); then
+        sum=$((sum + digits[i])) chosen+=" $i" count=$((count + 1))
+      fi
+    done
+    if ((sum == total && count <= 4)); then pick=$chosen; fi
+  done
+  if [ -z "$pick" ]; then
+    type_slowly 0  # no numbers make it: a marker, or the end of the game
+    continue
+  fi
+  first=1
+  for i in $pick; do
+    if ((first)); then
+      click play $((top + rows[i])) $((left + cols[i]))
+      first=0
+    else
+      type_slowly "${digits[i]}"
+    fi
+    sleep 0.15
+  done
+  send_keys play Enter
+  sleep 0.3
+done
+
+# The bonus round, if the board was cleared: stop at once.
+for i in $(seq 1 40); do
+  screen=$(screen_text)
+  if grep -q "Want To Play Another Game" <<<"$screen"; then break; fi
+  if grep -q "BONUS" <<<"$screen" && grep -qF "Enter number(s) to remove" <<<"$screen"; then
+    type_slowly 0
+  elif grep -q "Pick a BOX" <<<"$screen"; then
+    type_slowly S
+  elif grep -q "Press \[ENTER\] to Continue" <<<"$screen"; then
+    send_keys play Enter
+  fi
+  sleep 0.5
+done
+wait_for "Want To Play Another Game?"
+type_slowly N
+wait_for "TOP         PLAYERS"
+shown=$(screen_text | grep -F "SMOKE TESTER" | awk '{print $3}' || true)
+send_keys play Enter
+status=$(wait_status "$dir" play)
+[ "$status" = 0 ] || fail "exit status $status"
+stored=$(od -A n -t f8 -j 32 -N 8 "$dir/TOBREK.USR" | awk '{printf "%d", $1}')
+[ -n "$shown" ] || shown=0  # a total of 0 ends the list before the player
+[ "$stored" = "$shown" ] || fail "the list showed '$shown', the file holds '$stored'"
+echo "tobrek play smoke: ok ($pass passes, $stored points)"
