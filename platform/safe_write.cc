@@ -1,6 +1,8 @@
 #include "platform/safe_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +58,37 @@ int CreateTemporary(const std::string& path, std::string& temp) {
   return -1;
 }
 
+// Removes the temporary files of `path` that a process left behind when it
+// ended in the middle of a save (a crash, a power cut): their writer is gone,
+// so nobody will ever rename them into place.
+void RemoveStaleTemporaries(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : path.substr(0, slash);
+  const std::string prefix =
+      (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
+  DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view rest = name.substr(prefix.size());
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos ||
+        rest.substr(0, dash).find_first_not_of("0123456789") !=
+            std::string_view::npos ||
+        dash > 9) {
+      continue;
+    }
+    const pid_t writer =
+        static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+    if (writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH) {
+      unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+  }
+  closedir(dir);
+}
+
 void SyncFolder(const std::string& folder) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -66,6 +99,7 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  RemoveStaleTemporaries(path);
   std::string temp;
   const int fd = CreateTemporary(path, temp);
   if (fd < 0) return false;

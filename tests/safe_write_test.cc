@@ -149,6 +149,24 @@ TEST_F(SafeWriteTest, RemoveFile) {
   EXPECT_FALSE(FileExists(path));
 }
 
+// A save cleans up the temporary files that a writer which has since died
+// left behind, and leaves those of living writers (and other files) alone.
+TEST_F(SafeWriteTest, ASaveRemovesTemporariesOfWritersThatDied) {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_GT(child, 0);
+  waitpid(child, nullptr, 0);  // its pid now names no process
+  const std::string dead = "TOBREK.USR.tmp-" + std::to_string(child) + "-1";
+  const std::string living = "TOBREK.USR.tmp-1-1";  // pid 1 always runs
+  const std::string other = "OTHER.USR.tmp-" + std::to_string(child) + "-1";
+  for (const std::string& name : {dead, living, other}) {
+    folder_.Write(name, "half a save");
+  }
+  ASSERT_TRUE(ReplaceFileContents(folder_.path() + "TOBREK.USR", "new"));
+  EXPECT_EQ(Names(folder_),
+            (std::set<std::string>{"TOBREK.USR", living, other}));
+}
+
 // Restores a large backup over the player file again and again in a child
 // process and kills it with SIGKILL at random moments: the player file is
 // always one whole image. A killed copy may leave its temporary file behind,
