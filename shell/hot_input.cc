@@ -36,8 +36,11 @@ void GetHotInput(Shell& shell, int max_length, int fg, int bg, int echo_row,
   std::string instant;
   for (char c : instant_keys) instant.push_back(UpperCase(c));
 
+  // Keys typed while the program was busy (a pause, a pop-up) never reach
+  // the prompt; the keys of the entry itself all count, however fast they
+  // come (a quick typist, a paste, a network that delivers keys in bursts).
+  shell.console.DiscardPendingInput();
   for (;;) {
-    shell.console.DiscardPendingInput();
     const platform::InputEvent event = *shell.console.NextEvent();
     if (event.is_extended()) continue;
 

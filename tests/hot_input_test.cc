@@ -73,10 +73,11 @@ TEST_F(HotInputTest, KeepCaseAndExtendedKeys) {
   EXPECT_EQ(Read(10, "", true), "aB");
 }
 
-TEST_F(HotInputTest, EveryReadDiscardsTypedAheadInput) {
+TEST_F(HotInputTest, TypedAheadInputIsDroppedOnceWhenThePromptOpens) {
   script_.Keys("ab\r");
   Read(5);
-  EXPECT_EQ(script_.discards(), 3);
+  // Not again between the keys of the entry, which may come in one burst.
+  EXPECT_EQ(script_.discards(), 1);
 }
 
 TEST_F(HotInputTest, ClicksOnTheTitleSet) {

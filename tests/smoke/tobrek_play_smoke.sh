@@ -66,16 +66,18 @@ for pass in $(seq 1 60); do
     type_slowly 0  # no numbers make it: a marker, or the end of the game
     continue
   fi
-  first=1
+  first=1 rest=""
   for i in $pick; do
     if ((first)); then
       click play $((top + rows[i])) $((left + cols[i]))
       first=0
     else
-      type_slowly "${digits[i]}"
+      rest+=${digits[i]}
     fi
-    sleep 0.15
   done
+  # The rest of the entry and Enter arrive together, as a fast typist's or a
+  # remote terminal's keys do.
+  [ -z "$rest" ] || send_keys play -l "$rest"
   send_keys play Enter
   sleep 0.3
 done
