@@ -65,9 +65,7 @@ class BackupTest : public ::testing::Test {
     return script_.screens_at_reads();
   }
   int ReadsShowing(const std::string& text) {
-    int count = 0;
-    for (const auto& screen : Reads()) count += ScreenHas(screen, text);
-    return count;
+    return testing_support::ReadsShowing(harness_.script(), text);
   }
 
   ShellHarness harness_;

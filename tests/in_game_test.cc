@@ -14,19 +14,11 @@ namespace {
 
 using platform::ExtendedKey;
 using testing_support::InstallTestGame;
+using testing_support::ReadsShowing;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
 
 void TestGame(Shell& shell) { InstallTestGame(shell); }
-
-// Counts the reads whose screen showed the text.
-int ReadsShowing(ShellHarness& harness, const std::string& text) {
-  int count = 0;
-  for (const auto& screen : harness.script().screens_at_reads()) {
-    count += ScreenHas(screen, text) ? 1 : 0;
-  }
-  return count;
-}
 
 RecordFile<PlayerRecord> LoadPlayers(ShellHarness& harness) {
   RecordFile<PlayerRecord> file;

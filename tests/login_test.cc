@@ -43,11 +43,7 @@ class LoginTest : public ::testing::Test {
   }
   // Counts the reads that showed a screen holding the text.
   int ReadsShowing(const std::string& text) {
-    int count = 0;
-    for (const auto& screen : script_.screens_at_reads()) {
-      count += ScreenHas(screen, text) ? 1 : 0;
-    }
-    return count;
+    return testing_support::ReadsShowing(script_, text);
   }
 
   ShellHarness harness_;

@@ -80,11 +80,7 @@ class PlayerFileTest : public ::testing::Test {
     return record;
   }
   int ReadsShowing(const std::string& text) {
-    int count = 0;
-    for (const auto& screen : script_.screens_at_reads()) {
-      count += ScreenHas(screen, text) ? 1 : 0;
-    }
-    return count;
+    return testing_support::ReadsShowing(script_, text);
   }
   // Keys for the final lists that end a refused run.
   void ScriptFinalLists() {

@@ -24,11 +24,7 @@ class TitleMenuTest : public ::testing::Test {
   }
   // Counts the reads that showed a screen holding the text.
   int ReadsShowing(const std::string& text) {
-    int count = 0;
-    for (const auto& screen : harness_.script().screens_at_reads()) {
-      count += ScreenHas(screen, text) ? 1 : 0;
-    }
-    return count;
+    return testing_support::ReadsShowing(harness_.script(), text);
   }
 
   ShellHarness harness_;

@@ -11,6 +11,7 @@
 namespace games::tobrek {
 namespace {
 
+using testing_support::ReadsShowing;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
 
@@ -21,14 +22,6 @@ double Die(int face) { return (face - 1) / 6.0 + 0.01; }
 void AddRoll(std::vector<double>& draws, int first, int second) {
   draws.push_back(Die(first));
   draws.push_back(Die(second));
-}
-
-int ReadsShowing(ShellHarness& harness, const std::string& text) {
-  int count = 0;
-  for (const auto& screen : harness.script().screens_at_reads()) {
-    count += ScreenHas(screen, text) ? 1 : 0;
-  }
-  return count;
 }
 
 double StoredTotal(ShellHarness& harness) {

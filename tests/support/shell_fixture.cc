@@ -106,4 +106,13 @@ bool ScreenHas(const platform::Screen& screen, const std::string& text) {
   return screen.ToText().find(text) != std::string::npos;
 }
 
+int ReadsShowing(const platform::ScriptedTerminal& script,
+                 const std::string& text) {
+  int count = 0;
+  for (const auto& screen : script.screens_at_reads()) {
+    count += ScreenHas(screen, text) ? 1 : 0;
+  }
+  return count;
+}
+
 }  // namespace testing_support

@@ -108,6 +108,13 @@ int Bg(const platform::Screen& screen, int row, int col);
 // Returns whether any row of the screen holds the text.
 bool ScreenHas(const platform::Screen& screen, const std::string& text);
 
+// Counts the reads whose screen held the text.
+int ReadsShowing(const platform::ScriptedTerminal& script,
+                 const std::string& text);
+inline int ReadsShowing(ShellHarness& harness, const std::string& text) {
+  return ReadsShowing(harness.script(), text);
+}
+
 }  // namespace testing_support
 
 #endif  // TESTS_SUPPORT_SHELL_FIXTURE_H_
