@@ -1,6 +1,9 @@
 # Warnings and sanitizers shared by every target of the project.
 set(GAMES_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-    -Woverloaded-virtual -Wimplicit-fallthrough)
+    -Woverloaded-virtual -Wimplicit-fallthrough
+    # Structs are filled with designated initializers that name only the
+    # fields a call sets; every field has a default.
+    -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports overlapping copies inside std::string concatenation at -O3
   # that cannot happen (a known false positive of its -Wrestrict).

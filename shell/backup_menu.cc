@@ -40,24 +40,19 @@ void OpenCopyScreen(Shell& shell, const char* heading) {
   shell.console.ScreenSave(kPopupScreenName);
   shell.screen().SetColours(7, 0);
   shell.screen().Clear();
-  shell.screen_text = heading;
-  PrintTextAt(shell, 9, 0, 5, 0, true);
+  PrintTextAt(shell, heading, 9, 0, 5, kCentred);
 }
 
 void PrintExplanation(Shell& shell, std::initializer_list<const char*> lines) {
   int row = 7;
   for (const char* line : lines) {
-    shell.screen_text = line;
-    PrintTextAt(shell, 11, 0, row++, 25);
+    PrintTextAt(shell, line, 11, 0, row++, 25);
   }
 }
 
 // Asks for ENTER or END; only ENTER (the Enter key, which leaves empty text,
 // or a click on the word, which leaves a carriage return) confirms.
-bool ConfirmCopy(Shell& shell) {
-  WaitForEnterOrEnd(shell);
-  return shell.key_result.empty() || shell.key_result == "\r";
-}
+bool ConfirmCopy(Shell& shell) { return !WaitForEnterOrEnd(shell); }
 
 // Copies in the safe way (never a half-written target) and reports the
 // outcome in the box below the explanation, then waits and restores.
@@ -65,8 +60,7 @@ void CopyAndReport(Shell& shell, const std::string& from, const std::string& to,
                    const char* success, const char* failure) {
   DrawBox(shell, 17, 25, 21, 55, kBoxSingle, 1, 0);
   const bool copied = platform::CopyFileSafely(from, to);
-  shell.screen_text = copied ? success : failure;
-  PrintTextAt(shell, 15, 0, 19, 0, true);
+  PrintTextAt(shell, copied ? success : failure, 15, 0, 19, kCentred);
   ClearRowToEnd(shell, 24, 1, 0);
   WaitForEnter(shell);
   shell.console.ScreenLoad(kPopupScreenName);
@@ -85,9 +79,9 @@ std::string ShowBackupRestoreMenu(Shell& shell) {
 void RunBackupRestoreMenu(Shell& shell) {
   const std::string answer = ShowBackupRestoreMenu(shell);
   if (answer == "1") {
-    BackupPlayerFile(shell, shell.game_short_name);
+    BackupPlayerFile(shell, std::string(shell.params.short_name));
   } else if (answer == "2") {
-    RestorePlayerFile(shell, shell.game_short_name);
+    RestorePlayerFile(shell, std::string(shell.params.short_name));
   } else if (answer == "3") {
     ShowBackupRestoreHelp(shell);
   }
@@ -115,8 +109,7 @@ void RestorePlayerFile(Shell& shell, const std::string& short_name) {
   const std::string backup = shell.DataPath(short_name + ".BKP");
   if (!platform::FileExists(backup)) {
     DrawBox(shell, 12, 25, 16, 55, kBoxSingle, 1, 0);
-    shell.screen_text = "Backup File DOES NOT Exist!";
-    PrintTextAt(shell, 14, 0, 14, 0, true);
+    PrintTextAt(shell, "Backup File DOES NOT Exist!", 14, 0, 14, kCentred);
     WaitForEnter(shell);
     shell.console.ScreenLoad(kPopupScreenName);
     return;

@@ -40,8 +40,7 @@ constexpr int kEntryColumn = 75;
 // Prints `text` at (row, col) in (fg, bg).
 void PrintAt(Shell& shell, std::string_view text, int row, int col, int fg,
              int bg) {
-  shell.screen_text = std::string(text);
-  PrintTextAt(shell, fg, bg, row, col);
+  PrintTextAt(shell, text, fg, bg, row, col);
 }
 
 // Starts a game on an empty screen under the shared title.
@@ -50,9 +49,7 @@ void ClearForGame(Shell& shell) {
   screen.SetCursorVisible(false);
   screen.SetColours(7, 0);
   screen.Clear();
-  shell.state.extra_game_shown = 1;
-  shell.screen_text = kGameTitle;
-  PrintTextAt(shell, 15, 1, 1, 0, /*centred=*/true);
+  PrintTextAt(shell, kGameTitle, 15, 1, 1, kCentred);
 }
 
 // Opens a pop-up over whole rows first_row..last_row, saving the screen
@@ -182,18 +179,16 @@ void ShowBoxContent(Shell& shell, int box, int value, int fg) {
 }
 
 // Reads one pick: a typed key or a click on a box (its number) or on STOP.
-std::string ReadPick(Shell& shell) {
-  const int points = shell.state.extra_points;
+std::string ReadPick(Shell& shell, int points) {
   PrintAt(shell, SignedNumberText(points), 23, 74, 11, 0);
   PrintAt(shell, "Pick a BOX (1-8) or [    ]", 21, 28, 11, 0);
   RecolourCells(shell, 21, 40, 1, 14, 0);
   RecolourCells(shell, 21, 42, 1, 14, 0);
   PrintAt(shell, "STOP", 21, 49, 14, 0);
   shell.screen().MoveCursor(kEntryRow, kEntryColumn);
-  shell.hot_spot_mode = kExtraBoxSet;
   // Black on black: the pick is not echoed visibly.
-  GetHotInput(shell, 1, 0, 0, kEntryRow, kEntryColumn, false, "");
-  return shell.key_result;
+  return GetHotInput(shell, ExtraBoxSpots(),
+                     {.row = kEntryRow, .col = kEntryColumn, .fg = 0, .bg = 0});
 }
 
 // Shows every box not yet opened; opened boxes keep what they showed.
@@ -209,20 +204,15 @@ void RevealBoxes(Shell& shell, const std::array<int, kBoxCount>& values) {
 
 }  // namespace
 
-void OfferExtraPointsGame(Shell& shell) {
-  ProgramState& state = shell.state;
-  state.extra_points = 0;
-  state.extra_game_shown = 0;
-  if (shell.params.extra_points_offer == ExtraPointsOffer::kNone) return;
+ExtraPointsResult OfferExtraPointsGame(Shell& shell) {
+  if (shell.params.extra_points_offer == ExtraPointsOffer::kNone) return {};
   const int draw = shell.random().Roll(1000);
-  if (draw > 700) {
-    PlayExtraPointsDice(shell);
-  } else if (draw < 150) {
-    PlayExtraPointsBoxes(shell);
-  }
+  if (draw > 700) return {PlayExtraPointsDice(shell), true};
+  if (draw < 150) return {PlayExtraPointsBoxes(shell), true};
+  return {};
 }
 
-void PlayExtraPointsDice(Shell& shell) {
+int PlayExtraPointsDice(Shell& shell) {
   ClearForGame(shell);
   PrintAt(shell, "You have received a FREE roll of the EXTRA POINTS DICE ....",
           3, 1, 14, 0);
@@ -249,8 +239,8 @@ void PlayExtraPointsDice(Shell& shell) {
     points = 250;
     matching_line = "For 2 Matching Symbols!";
   }
-  shell.state.extra_points = points;
   ShowDiceResult(shell, points, matching_line);
+  return points;
 }
 
 void DrawDieFaceOne(Shell& shell, int die_column) {
@@ -265,16 +255,16 @@ void DrawDieFaceThree(Shell& shell, int die_column) {
   DrawDieBars(shell, die_column, {12, 14, 16});
 }
 
-void PlayExtraPointsBoxes(Shell& shell) {
+int PlayExtraPointsBoxes(Shell& shell) {
   ClearForGame(shell);
   std::array<int, kBoxCount> values = DealBoxes(shell);
   DrawBoxScreen(shell);
 
-  ProgramState& state = shell.state;
+  int points = 0;
   for (;;) {
-    const std::string pick = ReadPick(shell);
+    const std::string pick = ReadPick(shell, points);
     if (pick == "S") {
-      const std::string won = std::to_string(state.extra_points);
+      const std::string won = std::to_string(points);
       OpenPopup(shell, 2, 6, 22, 58,
                 {{"CONGRATULATIONS, You Have", 3, 28, 14, std::nullopt},
                  {"Won " + won + " Extra Points!",
@@ -290,15 +280,15 @@ void PlayExtraPointsBoxes(Shell& shell) {
     if (number < 1 || number > kBoxCount || values[number - 1] == 0) continue;
     const int box = number - 1;
     if (values[box] != kLoseAll) {
-      state.extra_points += values[box];
+      points += values[box];
       ShowBoxContent(shell, box, values[box], 14);
       values[box] = 0;
       continue;
     }
     ShowBoxContent(shell, box, kLoseAll, 11);
-    state.extra_points = kConsolationPoints;
+    points = kConsolationPoints;
     ClearRowToEnd(shell, 23, 74, 0);
-    PrintAt(shell, SignedNumberText(state.extra_points), 23, 74, 11, 0);
+    PrintAt(shell, SignedNumberText(points), 23, 74, 11, 0);
     values[box] = 0;
     shell.console.Pause(1000);
     OpenPopup(shell, 2, 6, 22, 58,
@@ -308,6 +298,7 @@ void PlayExtraPointsBoxes(Shell& shell) {
     break;
   }
   RevealBoxes(shell, values);
+  return points;
 }
 
 }  // namespace shell

@@ -1,8 +1,7 @@
 // The extra-points games a game may offer when it ends: a free roll of three
 // dice, or eight boxes of hidden points with at least one LOSE ALL among
-// them. Both take over the whole screen; the caller adds
-// shell.state.extra_points to the player's points and redraws its own screen
-// when shell.state.extra_game_shown is set.
+// them. Both take over the whole screen; the caller adds the points won to
+// the player's points and redraws its own screen when a game was shown.
 #ifndef SHELL_EXTRA_POINTS_H_
 #define SHELL_EXTRA_POINTS_H_
 
@@ -10,16 +9,22 @@
 
 namespace shell {
 
+struct ExtraPointsResult {
+  int points = 0;
+  bool shown = false;  // a game took over the screen
+};
+
 // Draws 1-1000: above 700 plays the dice game, below 150 the box game,
-// otherwise nothing. Always leaves extra_points and extra_game_shown at 0
-// unless a game sets them; a program without extra-points games never draws.
-void OfferExtraPointsGame(Shell& shell);
+// otherwise nothing. A program without extra-points games never draws.
+ExtraPointsResult OfferExtraPointsGame(Shell& shell);
 
 // One roll of three dice: 500 points for three alike, 250 for two, else 25.
-void PlayExtraPointsDice(Shell& shell);
+// Returns the points won.
+int PlayExtraPointsDice(Shell& shell);
 
 // Boxes picked one at a time until STOP (points kept) or LOSE ALL (25 kept).
-void PlayExtraPointsBoxes(Shell& shell);
+// Returns the points won.
+int PlayExtraPointsBoxes(Shell& shell);
 
 // Draw the bars of a die face whose bars start at `die_column`, then pause a
 // second so the roll unfolds one die at a time.

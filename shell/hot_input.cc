@@ -14,27 +14,17 @@ char UpperCase(char c) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
-// Finds the region of the current set under a click; nullptr for a miss.
-const HotSpot* RegionAt(const Shell& shell, int row, int col) {
-  const HotSpotSet* set = shell.hot_spots.Find(shell.hot_spot_mode);
-  if (set == nullptr) return nullptr;
-  const int prompt_centre = CenterColumn(shell);
-  for (const HotSpot& spot : *set) {
-    if (spot.Contains(row, col, prompt_centre)) return &spot;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-void GetHotInput(Shell& shell, int max_length, int fg, int bg, int echo_row,
-                 int echo_col, bool keep_case, std::string_view instant_keys) {
+std::string GetHotInput(Shell& shell, const HotSpotSet& spots,
+                        const EntryField& field) {
   platform::Screen& screen = shell.screen();
-  std::string& entry = shell.key_result;
-  entry.clear();
-  screen.SetColours(fg, bg);
+  std::string entry;
+  const int echo_row = field.row;
+  const int echo_col = field.col;
+  screen.SetColours(field.fg, field.bg);
   std::string instant;
-  for (char c : instant_keys) instant.push_back(UpperCase(c));
+  for (char c : field.instant_keys) instant.push_back(UpperCase(c));
 
   // Keys typed while the program was busy (a pause, a pop-up) never reach
   // the prompt; the keys of the entry itself all count, however fast they
@@ -46,17 +36,13 @@ void GetHotInput(Shell& shell, int max_length, int fg, int bg, int echo_row,
 
     char typed;
     if (event.is_click()) {
-      const HotSpot* spot = RegionAt(shell, event.row, event.col);
+      const HotSpot* spot = RegionAt(spots, event.row, event.col);
       if (spot == nullptr) continue;
-      if (spot->outcome == HotSpot::Outcome::kResult) {
-        entry = spot->text;
-        return;
-      }
+      if (spot->outcome == HotSpot::Outcome::kResult) return spot->text;
       if (spot->outcome == HotSpot::Outcome::kEchoedResult) {
-        entry = spot->text;
-        screen.SetColours(fg, bg);
-        WriteAt(shell, echo_row, echo_col, entry);
-        return;
+        screen.SetColours(field.fg, field.bg);
+        WriteAt(shell, echo_row, echo_col, spot->text);
+        return spot->text;
       }
       if (spot->text.empty()) continue;
       typed = spot->text[0];
@@ -73,49 +59,54 @@ void GetHotInput(Shell& shell, int max_length, int fg, int bg, int echo_row,
       }
       continue;
     }
-    entry.push_back(keep_case ? typed : UpperCase(typed));
+    entry.push_back(field.keep_case ? typed : UpperCase(typed));
     if (entry.back() != kCarriageReturn) {
       WriteAt(shell, echo_row, echo_col, entry);
     }
     if (!instant.empty() && entry.size() == 1 &&
         instant.find(entry[0]) != std::string::npos) {
-      return;
+      return entry;
     }
-    if (static_cast<int>(entry.size()) == max_length ||
+    if (static_cast<int>(entry.size()) == field.max_length ||
         entry.back() == kCarriageReturn) {
       if (entry.back() == kCarriageReturn) entry.pop_back();
-      return;
+      return entry;
     }
   }
 }
 
 namespace {
 
-// Prints a row-24 prompt with its ENTER word in white and waits in `set`.
-void WaitAtPrompt(Shell& shell, const char* prompt, int set) {
-  shell.screen_text = prompt;
-  PrintTextAt(shell, 10, 0, 24, 0, true);
-  const int centre = CenterColumn(shell);
+// Prints a row-24 prompt with its ENTER word in white, waits for a key or a
+// click on the prompt's words and returns the entry.
+std::string WaitAtPrompt(Shell& shell, std::string_view prompt, bool with_end) {
+  const int centre = CenterColumn(prompt);
+  PrintTextAt(shell, prompt, 10, 0, 24, kCentred);
   RecolourCells(shell, 24, centre + 7, 5, 15, 0);
-  if (set == kEnterOrEndSet) {
+  if (with_end) {
     RecolourCells(shell, 24, centre + 30, 3, 15, 0);
     shell.screen().MoveCursor(24, 59);
   }
   shell.screen().SetCursorVisible(false);
-  shell.hot_spot_mode = set;
-  GetHotInput(shell, 1, 0, 0, shell.console.last_mouse_row(),
-              shell.console.last_mouse_col(), false, "");
+  const HotSpotSet spots =
+      with_end ? EnterOrEndSpots(centre) : EnterPromptSpots(centre);
+  std::string entry = GetHotInput(shell, spots,
+                                  {.row = shell.console.last_mouse_row(),
+                                   .col = shell.console.last_mouse_col(),
+                                   .fg = 0,
+                                   .bg = 0});
   shell.screen().SetCursorVisible(true);
+  return entry;
 }
 
 }  // namespace
 
 void WaitForEnter(Shell& shell) {
-  WaitAtPrompt(shell, "Press [ENTER] to Continue", kEnterPromptSet);
+  static_cast<void>(WaitAtPrompt(shell, "Press [ENTER] to Continue", false));
 }
 
-void WaitForEnterOrEnd(Shell& shell) {
-  WaitAtPrompt(shell, "Press [ENTER] to Continue or [END]", kEnterOrEndSet);
+bool WaitForEnterOrEnd(Shell& shell) {
+  return WaitAtPrompt(shell, "Press [ENTER] to Continue or [END]", true) == "E";
 }
 
 }  // namespace shell

@@ -1,29 +1,43 @@
 // The one input routine behind every prompt: typed entries with Backspace
-// editing and an echo, and clicks tested against the numbered hot-spot set
-// that shell.hot_spot_mode names.
+// editing and an echo, and clicks tested against the prompt's hot-spot set.
 #ifndef SHELL_HOT_INPUT_H_
 #define SHELL_HOT_INPUT_H_
 
+#include <string>
 #include <string_view>
 
+#include "shell/hot_spots.h"
 #include "shell/shell.h"
 
 namespace shell {
 
-// Reads an entry into shell.key_result. Returns when the entry reaches
+// Where and how a prompt's entry is read and echoed.
+struct EntryField {
+  int row = 0;  // the echo's place
+  int col = 0;
+  int fg = 15;  // the echo's colours
+  int bg = 0;
+  int max_length = 1;
+  // Keys are upper-cased unless this is set.
+  bool keep_case = false;
+  // Keys that end the entry at once when typed first.
+  std::string_view instant_keys;
+};
+
+// Reads an entry and returns it. Returns when the entry reaches the field's
 // max_length, on Enter (which is not kept), at once for a single instant key,
-// or when a clicked region gives a result. Keys are upper-cased unless
-// keep_case is set. Extended keys and clicks outside every region are ignored.
-void GetHotInput(Shell& shell, int max_length, int fg, int bg, int echo_row,
-                 int echo_col, bool keep_case, std::string_view instant_keys);
+// or when a clicked region of `spots` gives a result. Extended keys and
+// clicks outside every region are ignored.
+[[nodiscard]] std::string GetHotInput(Shell& shell, const HotSpotSet& spots,
+                                      const EntryField& field);
 
 // Shows "Press [ENTER] to Continue" on row 24 and waits for one key or a click
 // on ENTER (which gives a carriage return).
 void WaitForEnter(Shell& shell);
 
-// Shows "Press [ENTER] to Continue or [END]" on row 24 and waits; a click on
-// END or the letter E leaves "E".
-void WaitForEnterOrEnd(Shell& shell);
+// Shows "Press [ENTER] to Continue or [END]" on row 24 and waits; returns
+// whether END was clicked or the letter E typed.
+bool WaitForEnterOrEnd(Shell& shell);
 
 }  // namespace shell
 

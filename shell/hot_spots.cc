@@ -2,15 +2,15 @@
 
 namespace shell {
 
-bool HotSpot::Contains(int row, int col, int prompt_centre) const {
-  const int offset = from_prompt_centre ? prompt_centre : 0;
-  return row >= top && row <= bottom && col >= left + offset &&
-         col <= right + offset;
+bool HotSpot::Contains(int row, int col) const {
+  return row >= top && row <= bottom && col >= left && col <= right;
 }
 
-const HotSpotSet* HotSpotSets::Find(int number) const {
-  auto it = sets_.find(number);
-  return it == sets_.end() ? nullptr : &it->second;
+const HotSpot* RegionAt(const HotSpotSet& set, int row, int col) {
+  for (const HotSpot& spot : set) {
+    if (spot.Contains(row, col)) return &spot;
+  }
+  return nullptr;
 }
 
 HotSpotSet TitleMenuSpots() {
@@ -21,13 +21,16 @@ HotSpotSet TitleMenuSpots() {
           {19, 21, 3, 22, O::kResult, "EXIT"}};
 }
 
-HotSpotSet EnterPromptSpots() {
-  return {{24, 24, 7, 11, HotSpot::Outcome::kResult, "\r", true}};
+HotSpotSet EnterPromptSpots(int prompt_col) {
+  return {{24, 24, prompt_col + 7, prompt_col + 11, HotSpot::Outcome::kResult,
+           "\r"}};
 }
 
-HotSpotSet EnterOrEndSpots() {
-  return {{24, 24, 7, 11, HotSpot::Outcome::kResult, "\r", true},
-          {24, 24, 30, 33, HotSpot::Outcome::kResult, "E", true}};
+HotSpotSet EnterOrEndSpots(int prompt_col) {
+  HotSpotSet set = EnterPromptSpots(prompt_col);
+  set.push_back({24, 24, prompt_col + 30, prompt_col + 33,
+                 HotSpot::Outcome::kResult, "E"});
+  return set;
 }
 
 HotSpotSet ExtraBoxSpots() {
@@ -44,13 +47,6 @@ HotSpotSet ExtraBoxSpots() {
   }
   set.push_back({21, 21, 49, 52, HotSpot::Outcome::kResult, "S"});
   return set;
-}
-
-void RegisterSharedHotSpotSets(HotSpotSets& sets, bool with_extra_boxes) {
-  sets.Register(kTitleMenuSet, TitleMenuSpots());
-  sets.Register(kEnterPromptSet, EnterPromptSpots());
-  sets.Register(kEnterOrEndSet, EnterOrEndSpots());
-  if (with_extra_boxes) sets.Register(kExtraBoxSet, ExtraBoxSpots());
 }
 
 }  // namespace shell

@@ -1,8 +1,8 @@
-// Numbered sets of click regions that the input routine tests in order.
+// Sets of click regions that the input routine tests in order. The set
+// numbers are the names a program's screens use for them.
 #ifndef SHELL_HOT_SPOTS_H_
 #define SHELL_HOT_SPOTS_H_
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -29,36 +29,22 @@ struct HotSpot {
   int right;
   Outcome outcome;
   std::string text;
-  // The columns count from the column that centres the prompt text last
-  // printed (the two "Press [ENTER]" prompts).
-  bool from_prompt_centre = false;
 
-  // Returns whether the region holds the cell; prompt_centre is the column
-  // the prompt starts at.
-  bool Contains(int row, int col, int prompt_centre) const;
+  // Returns whether the region holds the cell.
+  bool Contains(int row, int col) const;
 };
 
 using HotSpotSet = std::vector<HotSpot>;
 
-// The sets a program knows, by number; a number without a set makes every
-// click a miss.
-class HotSpotSets {
- public:
-  void Register(int number, HotSpotSet set) { sets_[number] = std::move(set); }
-  const HotSpotSet* Find(int number) const;
-
- private:
-  std::map<int, HotSpotSet> sets_;
-};
+// Returns the first region of the set under the cell, or nullptr.
+const HotSpot* RegionAt(const HotSpotSet& set, int row, int col);
 
 HotSpotSet TitleMenuSpots();
-HotSpotSet EnterPromptSpots();
-HotSpotSet EnterOrEndSpots();
+// The two "Press [ENTER]" prompts' sets; their words stand at fixed offsets
+// from the column the centred prompt starts at.
+HotSpotSet EnterPromptSpots(int prompt_col);
+HotSpotSet EnterOrEndSpots(int prompt_col);
 HotSpotSet ExtraBoxSpots();
-
-// Registers the sets every program shares: 1, 3, 4 and, where the program has
-// the box game, 10.
-void RegisterSharedHotSpotSets(HotSpotSets& sets, bool with_extra_boxes);
 
 }  // namespace shell
 

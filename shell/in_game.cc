@@ -26,7 +26,7 @@ void RunInGameHelp(Shell& shell) {
   const std::string answer = ShowHelpMenu(shell);
   const ProgramParams& params = shell.params;
   if (answer == "1") {
-    ShowAboutBox(shell, shell.state.game_title, shell.version_number,
+    ShowAboutBox(shell, std::string(params.game_title), shell.version_number,
                  shell.version_date, shell.year_span);
   } else if (answer == "2") {
     const std::string path = shell.DataPath(params.in_game_instructions_file);
@@ -46,10 +46,7 @@ void RunInGameHelp(Shell& shell) {
 }
 
 void ShowScoresFromGame(Shell& shell) {
-  ProgramState& state = shell.state;
-  state.list_only_flag = 1;
-  UpdateScoreTable(shell);
-  state.list_only_flag = 0;
+  RunScoreRoutine(shell, 0, ScoreUpdate::kListOnly);
   if (shell.competition_flag != 0) {
     UpdateStandingsFile(shell);
     ShowStandings(shell);
@@ -59,62 +56,39 @@ void ShowScoresFromGame(Shell& shell) {
 }
 
 int ConfirmQuit(Shell& shell) {
-  shell.message_box_text = "Are you sure you want to QUIT?";
-  shell.console.BringToFront();
-  shell.quit_answer = platform::ConsoleMessageBox(
-      shell.console, shell.message_box_text, 4, "Quit Validation", 32515);
-  return shell.quit_answer == platform::kAnswerYes ? 1 : 0;
-}
-
-int AskPlayAgain(Shell& shell) {
-  shell.screen_text = "Want To Play Another Game?";
   shell.console.BringToFront();
   const int answer = platform::ConsoleMessageBox(
-      shell.console, shell.screen_text, 4, "Game Over", 0);
+      shell.console, "Are you sure you want to QUIT?", 4, "Quit Validation",
+      32515);
   return answer == platform::kAnswerYes ? 1 : 0;
 }
 
-namespace {
-
-// Adds the extra points to what the program's score routine stores.
-void AddExtraPoints(Shell& shell, bool replace) {
-  ProgramState& state = shell.state;
-  if (shell.params.score_routine == ScoreRoutine::kSaveScoreTable) {
-    state.player_total += state.extra_points;
-  } else if (replace) {
-    state.points_delta = state.extra_points;
-  } else {
-    state.points_delta += state.extra_points;
-  }
+int AskPlayAgain(Shell& shell) {
+  shell.console.BringToFront();
+  const int answer = platform::ConsoleMessageBox(
+      shell.console, "Want To Play Another Game?", 4, "Game Over", 0);
+  return answer == platform::kAnswerYes ? 1 : 0;
 }
 
-}  // namespace
-
-bool StoreGamePoints(Shell& shell, bool offer_extra) {
-  ProgramState& state = shell.state;
-  state.extra_points = 0;
-  state.extra_game_shown = 0;
+bool StoreGamePoints(Shell& shell, double points, bool offer_extra) {
+  ExtraPointsResult extra;
   switch (shell.params.extra_points_offer) {
     case ExtraPointsOffer::kNone:
-      RunScoreRoutine(shell);
+      RunScoreRoutine(shell, points);
       break;
     case ExtraPointsOffer::kAfterStoring:
-      RunScoreRoutine(shell);
+      RunScoreRoutine(shell, points);
       if (offer_extra) {
-        OfferExtraPointsGame(shell);
-        AddExtraPoints(shell, /*replace=*/true);
-        RunScoreRoutine(shell);
+        extra = OfferExtraPointsGame(shell);
+        RunScoreRoutine(shell, extra.points);
       }
       break;
     case ExtraPointsOffer::kBeforeStoring:
-      if (offer_extra) {
-        OfferExtraPointsGame(shell);
-        AddExtraPoints(shell, /*replace=*/false);
-      }
-      RunScoreRoutine(shell);
+      if (offer_extra) extra = OfferExtraPointsGame(shell);
+      RunScoreRoutine(shell, points + extra.points);
       break;
   }
-  return state.extra_game_shown != 0;
+  return extra.shown;
 }
 
 void OfferNextGame(Shell& shell) {

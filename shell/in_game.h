@@ -22,11 +22,13 @@ int ConfirmQuit(Shell& shell);
 // Returns 1 when the player wants another game, else 0.
 int AskPlayAgain(Shell& shell);
 
-// Stores a finished game's points (state.points_delta or state.player_total,
-// as the program keeps them) and, when `offer_extra` holds, makes the
-// extra-points offer, in the order the program's parameters give. Returns
-// whether an extra-points game took over the screen.
-bool StoreGamePoints(Shell& shell, bool offer_extra);
+// Stores a finished game's points through the program's score routine (for
+// a program that keeps its own running total, they are added to
+// state.player_total first; such a program passes 0 when its total already
+// holds them) and, when `offer_extra` holds, makes the extra-points offer, in
+// the order the program's parameters give. Returns whether an extra-points
+// game took over the screen, so the game redraws its own.
+bool StoreGamePoints(Shell& shell, double points, bool offer_extra);
 
 // The last step of every finished game: returns when the player chose
 // another game (which starts with CountPlayerGame); otherwise shows the

@@ -66,9 +66,11 @@ void AskNewPlayerName(Shell& shell) {
   const std::string& name = shell.current_player;
   if (name.size() < 2 || !IsAsciiLetter(name[0]) || !IsAsciiLetter(name[1])) {
     shell.console.BringToFront();
-    shell.message_line1 = "Logon Name MUST start with 2 ALPHA characters!";
-    shell.message_line2 = "Please try again!";
-    ShowMessageScreen(shell, 0);
+    ShowMessageScreen(
+        shell,
+        {.line1 = "Logon Name MUST start with 2 ALPHA characters!",
+         .line2 = "Please try again!"},
+        0);
     shell.current_player.clear();
   }
 }
@@ -76,7 +78,7 @@ void AskNewPlayerName(Shell& shell) {
 }  // namespace
 
 bool StartPlay(Shell& shell) {
-  LoginPlayer(shell, shell.player_file_name);
+  LoginPlayer(shell, std::string(shell.params.player_file));
   if (shell.current_player.empty()) return false;
   // Names are kept upper-cased at the record field's width, so a longer
   // typed name still finds its own record at the next game.

@@ -141,7 +141,7 @@ void CountReturningGame(Shell& shell, RecordFile<PlayerRecord>& file,
 }  // namespace
 
 std::string PlayerFilePath(const Shell& shell) {
-  return shell.DataPath(shell.player_file_name);
+  return shell.DataPath(shell.params.player_file);
 }
 
 bool OpenPlayerFile(Shell& shell, RecordFile<PlayerRecord>& file) {
@@ -163,9 +163,10 @@ void WritePlayerRecord(Shell& shell, RecordFile<PlayerRecord>& file,
 
 bool SavePlayerFile(Shell& shell, const RecordFile<PlayerRecord>& file) {
   if (file.Save(PlayerFilePath(shell))) return true;
-  shell.message_line1 = "The player file could not be written!";
-  shell.message_line2 = "The scores on file stay as they were.";
-  ShowMessageScreen(shell, 0);
+  ShowMessageScreen(shell,
+                    {.line1 = "The player file could not be written!",
+                     .line2 = "The scores on file stay as they were."},
+                    0);
   return false;
 }
 
@@ -179,9 +180,11 @@ void CountPlayerGame(Shell& shell) {
     if (competing && IsEndOfMonthLock(shell) == 1) EndProgram(shell);
     readable = OpenPlayerFile(shell, file);
     if (!readable) {
-      shell.message_line1 = "The player file could not be read!";
-      shell.message_line2 = "This game is played, but it is not counted.";
-      ShowMessageScreen(shell, 0);
+      ShowMessageScreen(
+          shell,
+          {.line1 = "The player file could not be read!",
+           .line2 = "This game is played, but it is not counted."},
+          0);
     }
     found = FindPlayer(shell, file);
   }
@@ -218,10 +221,11 @@ bool PerformScoreMaintenance(Shell& shell) {
   // The old month would be met again at every scan: the reset is off for
   // the rest of this run, and the player hears of it once.
   state.maintenance_switch = "N";
-  shell.message_line1 =
-      "The player file could not be cleared for the new month.";
-  shell.message_line2 = "Scores carry on from last month.";
-  ShowMessageScreen(shell, 0);
+  ShowMessageScreen(
+      shell,
+      {.line1 = "The player file could not be cleared for the new month.",
+       .line2 = "Scores carry on from last month."},
+      0);
   return false;
 }
 
@@ -269,14 +273,14 @@ int IsEndOfMonthLock(Shell& shell) {
       shell.calendar().SecondsSinceMidnight() < kLockSeconds) {
     return 0;
   }
-  shell.message_box_text =
+  const char* const notice =
       "This game is participating  in the Morvane HOME Software QUILLOX "
       "competition.\\n\\nTo ensure that you do not play any games on the last "
       "day of the month that \\nwill extend over Midnight, we do not allow "
       "games to begin on or after 11:40 PM\\n\\nYou may play again AFTER "
       "Midnight. Thank you for your understanding!";
   shell.console.BringToFront();
-  platform::ConsoleMessageBox(shell.console, shell.message_box_text, 16,
+  platform::ConsoleMessageBox(shell.console, notice, 16,
                               "End of Month Notice!!", 32518);
   return 1;
 }
@@ -289,11 +293,12 @@ void ShowScoreMaintenanceNotice(Shell& shell) {
 }
 
 void ShowPlayLimitMessage(Shell& shell) {
-  shell.message_line1 =
-      "You have played the MAXIMUM number of games this month.";
-  shell.message_line2 = "You can play again next month!";
   shell.console.BringToFront();
-  ShowMessageScreen(shell, 0);
+  ShowMessageScreen(
+      shell,
+      {.line1 = "You have played the MAXIMUM number of games this month.",
+       .line2 = "You can play again next month!"},
+      0);
 }
 
 std::string TodayText(Shell& shell) {

@@ -22,6 +22,8 @@ constexpr int kDateWidth = 8;
 constexpr int kScoreFieldWidth = 7;
 constexpr int kListColumn = 13;
 constexpr int kListColour = 11;
+// The header leaves the list to start on the row after this one.
+constexpr int kFirstListRow = 6;
 constexpr int kLastListRow = 19;
 
 // A total as the table counts it. A damaged file may hold a total that is
@@ -33,28 +35,29 @@ double UsableTotal(double total) {
 
 enum class Credit { kAddPointsDelta, kStorePlayerTotal };
 
-// Returns the current player's new total.
-double CreditedTotal(const Shell& shell, Credit credit, double stored) {
+// Returns the current player's new total; `points` are added to the stored
+// total when the credit adds.
+double CreditedTotal(const Shell& shell, Credit credit, double stored,
+                     double points) {
   if (credit == Credit::kStorePlayerTotal) {
     return UsableTotal(shell.state.player_total);
   }
-  const double points = shell.state.points_delta;
   return UsableTotal(UsableTotal(stored) + (std::isnan(points) ? 0 : points));
 }
 
 // Tells the player that this game's points did not reach the player file.
 void ReportPointsNotStored(Shell& shell, const char* problem) {
-  shell.message_line1 = problem;
-  shell.message_line2 = "This game's points were not stored.";
-  shell.message_line3.clear();
-  ShowMessageScreen(shell, 30);
+  ShowMessageScreen(
+      shell, {.line1 = problem, .line2 = "This game's points were not stored."},
+      30);
 }
 
 // Rebuilds the table from the player file, crediting the current player
 // unless the rebuild is list-only. Returns whether nothing was left unsaved.
-bool RebuildScoreTable(Shell& shell, Credit credit) {
+bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
+                       double points = 0) {
   ProgramState& state = shell.state;
-  const bool crediting = state.list_only_flag == 0;
+  const bool crediting = update == ScoreUpdate::kStore;
   const std::string path = PlayerFilePath(shell);
   state.player_record_count = 0;
 
@@ -72,7 +75,7 @@ bool RebuildScoreTable(Shell& shell, Credit credit) {
   // Entries are refilled in place, so their texts reuse the storage of the
   // last rebuild.
   state.score_table.resize(count);
-  const std::string skipped_key = NameKey(state.standings_game_name);
+  const std::string skipped_key = NameKey(shell.params.standings_name);
   // With nobody logged in no record is the current player's, not even one
   // whose name is blank.
   const std::string player_key =
@@ -91,7 +94,8 @@ bool RebuildScoreTable(Shell& shell, Credit credit) {
     }
     if (!player_key.empty() && key == player_key) {
       originals.emplace_back(number, record);
-      const double total = CreditedTotal(shell, credit, record.total_score());
+      const double total =
+          CreditedTotal(shell, credit, record.total_score(), points);
       record.set_total_score(total);
       if (credit == Credit::kAddPointsDelta) state.player_total = total;
       file.Write(number, record);
@@ -164,33 +168,35 @@ std::string ListLine(const ScoreEntry& entry, const TopPlayersLayout& layout) {
          std::string(layout.blanks_before_date, ' ') + date;
 }
 
-bool EndChosen(const Shell& shell) {
-  return shell.key_result.size() == 1 &&
-         std::toupper(static_cast<unsigned char>(shell.key_result[0])) == 'E';
-}
-
-void PrintLine(Shell& shell, std::string text, int row, int col, int fg) {
-  shell.screen_text = std::move(text);
-  PrintTextAt(shell, fg, 0, row, col);
+void PrintLine(Shell& shell, std::string_view text, int row, int col, int fg) {
+  PrintTextAt(shell, text, fg, 0, row, col);
 }
 
 }  // namespace
 
-void UpdateScoreTable(Shell& shell) {
-  const bool stored = RebuildScoreTable(shell, Credit::kAddPointsDelta);
-  // Points that could not be stored stay pending for the next call.
-  if (shell.state.list_only_flag == 0 && stored) shell.state.points_delta = 0;
+void UpdateScoreTable(Shell& shell, double points_delta, ScoreUpdate update) {
+  if (update == ScoreUpdate::kListOnly) {
+    RebuildScoreTable(shell, Credit::kAddPointsDelta, update);
+    return;
+  }
+  // Points that could not be stored stay pending for the next store.
+  double& pending = shell.state.pending_points;
+  if (!std::isnan(points_delta)) pending += points_delta;
+  if (RebuildScoreTable(shell, Credit::kAddPointsDelta, update, pending)) {
+    pending = 0;
+  }
 }
 
-void SaveScoreTable(Shell& shell) {
-  RebuildScoreTable(shell, Credit::kStorePlayerTotal);
+void SaveScoreTable(Shell& shell, ScoreUpdate update) {
+  RebuildScoreTable(shell, Credit::kStorePlayerTotal, update);
 }
 
-void RunScoreRoutine(Shell& shell) {
+void RunScoreRoutine(Shell& shell, double points, ScoreUpdate update) {
   if (shell.params.score_routine == ScoreRoutine::kSaveScoreTable) {
-    SaveScoreTable(shell);
+    if (update == ScoreUpdate::kStore) shell.state.player_total += points;
+    SaveScoreTable(shell, update);
   } else {
-    UpdateScoreTable(shell);
+    UpdateScoreTable(shell, points, update);
   }
 }
 
@@ -211,21 +217,20 @@ void SortScoreTable(std::vector<ScoreEntry>& table) {
   table = std::move(sorted);
 }
 
-std::string SetScreenTextNumber(Shell& shell, double value, int width) {
+std::string SetScreenTextNumber(double value, int width) {
   std::string text = NumberText(value);
   if (static_cast<int>(text.size()) < width) {
     text.insert(0, width - text.size(), ' ');
   }
-  shell.screen_text = text;
   return text;
 }
 
-void DrawTopPlayersHeader(Shell& shell) {
+int DrawTopPlayersHeader(Shell& shell) {
   const TopPlayersLayout& layout = shell.params.top_players;
   platform::Screen& screen = shell.screen();
   screen.SetColours(7, 0);
   screen.Clear();
-  PrintLine(shell, shell.state.top_players_title, 1, 20, 10);
+  PrintLine(shell, shell.params.top_players_title, 1, 20, 10);
   PrintLine(shell, std::string(layout.equals_rule_length, '='), 2, 20, 15);
   PrintLine(shell,
             "Player's Name" + std::string(layout.blanks_after_name, ' ') +
@@ -233,7 +238,7 @@ void DrawTopPlayersHeader(Shell& shell) {
             3, kListColumn, layout.heading_fg);
   PrintLine(shell, std::string(layout.underscore_rule_length, '_'), 4,
             kListColumn, 15);
-  shell.state.list_row = 6;
+  return kFirstListRow;
 }
 
 void ShowTopPlayers(Shell& shell) {
@@ -242,32 +247,31 @@ void ShowTopPlayers(Shell& shell) {
     return;
   }
   ProgramState& state = shell.state;
-  DrawTopPlayersHeader(shell);
-  // An answer left from an earlier prompt must not end this list.
-  shell.key_result.clear();
+  int list_row = DrawTopPlayersHeader(shell);
+  bool end_chosen = false;
   const int count = std::min(state.player_record_count,
                              static_cast<int>(state.score_table.size()));
   for (int i = 0; i < count; ++i) {
-    ++state.list_row;
-    if (state.list_row > kLastListRow) {
-      WaitForEnterOrEnd(shell);
-      if (EndChosen(shell)) break;
-      DrawTopPlayersHeader(shell);
+    ++list_row;
+    if (list_row > kLastListRow) {
+      end_chosen = WaitForEnterOrEnd(shell);
+      if (end_chosen) break;
+      list_row = DrawTopPlayersHeader(shell);
     }
     const ScoreEntry& entry = state.score_table[i];
     // Totals of 0 come last, so the first one ends the list of players
     // who scored; so does a name beginning with "..".
     if (entry.name.starts_with("..") || UsableTotal(entry.score) == 0) break;
-    PrintLine(shell, ListLine(entry, shell.params.top_players), state.list_row,
+    PrintLine(shell, ListLine(entry, shell.params.top_players), list_row,
               kListColumn, kListColour);
   }
-  if (!EndChosen(shell)) WaitForEnter(shell);
+  if (!end_chosen) WaitForEnter(shell);
 }
 
 void ShowFinalScoresAndExit(Shell& shell) {
   shell.screen().SetColours(7, 0);
   shell.screen().Clear();
-  RunScoreRoutine(shell);
+  RunScoreRoutine(shell, 0);
   ShowScoreListsAndExit(shell);
 }
 

@@ -11,30 +11,38 @@
 
 namespace shell {
 
-// Adds state.points_delta to the current player's total (not below 0) and
-// rebuilds the score table; a list-only rebuild changes no record. Entries
-// hold usable totals: a total in the file that is not a number or below 0
-// counts as 0.
-void UpdateScoreTable(Shell& shell);
+// Whether a score routine stores the current player's points or only
+// rebuilds the table to list it (changing no record).
+enum class ScoreUpdate { kStore, kListOnly };
+
+// Adds points_delta, and any points still pending from a store that failed,
+// to the current player's total (not below 0) and rebuilds the score table.
+// Points that cannot be stored stay pending. Entries hold usable totals: a
+// total in the file that is not a number or below 0 counts as 0.
+void UpdateScoreTable(Shell& shell, double points_delta,
+                      ScoreUpdate update = ScoreUpdate::kStore);
 
 // Stores state.player_total as the current player's total and rebuilds the
 // score table.
-void SaveScoreTable(Shell& shell);
+void SaveScoreTable(Shell& shell, ScoreUpdate update = ScoreUpdate::kStore);
 
-// Runs the score routine the program uses (from its parameters).
-void RunScoreRoutine(Shell& shell);
+// Runs the score routine the program uses (from its parameters) for a game's
+// points: UpdateScoreTable adds them; a program that keeps its own running
+// total has them added to state.player_total, which SaveScoreTable stores.
+void RunScoreRoutine(Shell& shell, double points,
+                     ScoreUpdate update = ScoreUpdate::kStore);
 
 // Sorts the table highest score first; equal scores keep their order.
 void SortScoreTable(std::vector<ScoreEntry>& table);
 
 // Returns a number as text right-aligned in `width` characters, as the game
-// screens show it, and leaves it in shell.screen_text. A negative number
-// keeps its sign, a wider text is not cut, and a fraction shows with at most
-// two decimals.
-std::string SetScreenTextNumber(Shell& shell, double value, int width);
+// screens show it. A negative number keeps its sign, a wider text is not cut,
+// and a fraction shows with at most two decimals.
+std::string SetScreenTextNumber(double value, int width);
 
-// Clears the screen and draws the top-players title, rules and headings.
-void DrawTopPlayersHeader(Shell& shell);
+// Clears the screen and draws the top-players title, rules and headings;
+// returns the row the list starts after.
+int DrawTopPlayersHeader(Shell& shell);
 
 // Lists the score table page by page (the standings in competition mode).
 void ShowTopPlayers(Shell& shell);

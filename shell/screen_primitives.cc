@@ -68,14 +68,15 @@ void DrawBox(Shell& shell, int top, int left, int bottom, int right,
   draw_row(bottom, BoxRow(b.bottom_left, b.horizontal, b.bottom_right, inner));
 }
 
-int CenterColumn(const Shell& shell) {
-  return 41 - (static_cast<int>(shell.screen_text.size()) + 1) / 2;
+int CenterColumn(std::string_view text) {
+  return 41 - (static_cast<int>(text.size()) + 1) / 2;
 }
 
-void PrintTextAt(Shell& shell, int fg, int bg, int row, int col, bool centred) {
+void PrintTextAt(Shell& shell, std::string_view text, int fg, int bg, int row,
+                 int col) {
   shell.screen().SetColours(fg, bg);
-  WriteAt(shell, row, centred ? std::max(CenterColumn(shell), 1) : col,
-          shell.screen_text);
+  WriteAt(shell, row, col == kCentred ? std::max(CenterColumn(text), 1) : col,
+          text);
 }
 
 void ClearRowToEnd(Shell& shell, int row, int col, int bg) {
@@ -103,7 +104,8 @@ void RecolourCells(Shell& shell, int row, int col, int count, int fg, int bg) {
   }
 }
 
-void ShowMessageScreen(Shell& shell, double timeout_seconds) {
+void ShowMessageScreen(Shell& shell, const MessageLines& lines,
+                       double timeout_seconds) {
   const int timeout_ms =
       timeout_seconds <= 0
           ? 30000
@@ -116,17 +118,12 @@ void ShowMessageScreen(Shell& shell, double timeout_seconds) {
 
   // The first line centres by length / 2, the others by (length + 1) / 2, so
   // an odd-length first line stands one column further right.
-  const int line1_col = 41 - static_cast<int>(shell.message_line1.size()) / 2;
+  const int line1_col = 41 - static_cast<int>(lines.line1.size()) / 2;
   shell.screen().SetColours(15, 1);
-  WriteAt(shell, 11, std::max(line1_col, 1), shell.message_line1);
-  for (auto [row, line] : {std::pair{13, &shell.message_line2},
-                           std::pair{15, &shell.message_line3}}) {
-    shell.screen_text = *line;
-    PrintTextAt(shell, 15, 1, row, 0, true);
-  }
-  shell.message_line3 = "Press ANY Key";
-  shell.screen().SetColours(14, 0);
-  WriteAt(shell, 17, 34, shell.message_line3);
+  WriteAt(shell, 11, std::max(line1_col, 1), lines.line1);
+  PrintTextAt(shell, lines.line2, 15, 1, 13, kCentred);
+  PrintTextAt(shell, lines.line3, 15, 1, 15, kCentred);
+  PrintTextAt(shell, "Press ANY Key", 14, 0, 17, 34);
 
   console.BringToFront();
   console.DiscardPendingInput();
@@ -134,9 +131,6 @@ void ShowMessageScreen(Shell& shell, double timeout_seconds) {
 
   shell.screen().SetCursorVisible(true);
   console.BringToFront();
-  shell.message_line1.clear();
-  shell.message_line2.clear();
-  shell.message_line3.clear();
   console.ScreenLoad(kPopupScreenName);
 }
 
@@ -159,8 +153,7 @@ void ShowPopupBox(Shell& shell, const std::optional<PopupBand>& band,
   DrawBox(shell, frame.top, frame.left, frame.bottom, frame.right, kBoxSingle,
           frame.border_fg, 0);
   for (const PopupLine& line : lines) {
-    shell.screen_text = line.text;
-    PrintTextAt(shell, line.fg, 0, line.row, line.col);
+    PrintTextAt(shell, line.text, line.fg, 0, line.row, line.col);
     if (line.part) {
       RecolourCells(shell, line.row, line.part->col, line.part->length,
                     line.part->fg, 0);

@@ -31,13 +31,16 @@ inline constexpr int kBoxDoubleTopBottom = 4;
 void DrawBox(Shell& shell, int top, int left, int bottom, int right,
              int box_style, int fg, int bg);
 
-// Prints shell.screen_text at (row, col) in (fg, bg), or centred on the row
-// (CenterColumn) when `centred` is set; the cursor stays behind the text.
-void PrintTextAt(Shell& shell, int fg, int bg, int row, int col,
-                 bool centred = false);
+// The column argument of PrintTextAt that centres the text on its row.
+inline constexpr int kCentred = 0;
 
-// Returns the column that centres shell.screen_text: 41 - (length + 1) / 2.
-int CenterColumn(const Shell& shell);
+// Prints text at (row, col) in (fg, bg), or centred on the row (CenterColumn)
+// when col is kCentred; the cursor stays behind the text.
+void PrintTextAt(Shell& shell, std::string_view text, int fg, int bg, int row,
+                 int col);
+
+// Returns the column that centres a text: 41 - (length + 1) / 2.
+int CenterColumn(std::string_view text);
 
 // Blanks a row from `col` to column 80 in foreground 15 on `bg`.
 void ClearRowToEnd(Shell& shell, int row, int col, int bg);
@@ -50,10 +53,18 @@ void ClearRowSpan(Shell& shell, int row, int col, int width, int bg);
 // the current colours become (fg, bg).
 void RecolourCells(Shell& shell, int row, int col, int count, int fg, int bg);
 
+// The three lines of a message screen, on rows 11, 13 and 15.
+struct MessageLines {
+  std::string line1;
+  std::string line2;
+  std::string line3;
+};
+
 // Shows the three message lines in a framed panel with "Press ANY Key" and
 // waits for a key, a click or the time-out (0 or less: 30 seconds); then
-// empties the three lines and restores the screen.
-void ShowMessageScreen(Shell& shell, double timeout_seconds);
+// restores the screen.
+void ShowMessageScreen(Shell& shell, const MessageLines& lines,
+                       double timeout_seconds);
 
 // Brings the window to the front and centres it again (nothing to move in a
 // terminal).

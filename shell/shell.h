@@ -1,7 +1,7 @@
-// The state of one running program: what the shell's routines share with each
-// other and with the game (the screen and its texts, the input answer, the
-// configuration, the program's fixed parameters). One per process; passed to
-// every shell routine.
+// The state of one running program: the devices it runs on, the program's
+// fixed parameters, the configuration and the current player's record and
+// totals. One per process; passed to every shell routine. Inputs and results
+// of a routine are its arguments and return values, never fields here.
 #ifndef SHELL_SHELL_H_
 #define SHELL_SHELL_H_
 
@@ -15,7 +15,6 @@
 #include "platform/instance_lock.h"
 #include "platform/random.h"
 #include "platform/terminal.h"
-#include "shell/hot_spots.h"
 #include "shell/program_params.h"
 #include "shell/records.h"
 
@@ -53,16 +52,9 @@ struct StandingsElement {
   std::string plays;   // 5 characters
 };
 
-// The main routine's state that the shell's subroutines share with the game.
+// What the shell's routines keep between calls: the configuration, the
+// player's counters and totals, and the tables built from the files.
 struct ProgramState {
-  std::string standings_game_name;
-  std::string standings_file_name;
-  std::string game_title;
-  std::string top_players_title;
-  std::string spaced_title;
-  std::string history_file_name;
-  std::string instructions_file_name;
-  std::string site_name;
   int play_limit = 0;
   std::string maintenance_switch;
   std::string month_lengths;  // two digits per month from January
@@ -78,17 +70,14 @@ struct ProgramState {
   int allowance_computed = 0;
   int allowance_retried = 0;
 
+  // Points the score routine could not store yet (the player file could not
+  // be written); the next store adds them.
+  double pending_points = 0;
+
   // The score table and the standings.
-  double points_delta = 0;
-  int list_only_flag = 0;
-  int list_row = 0;
   int player_record_count = 0;
   std::vector<ScoreEntry> score_table;
   std::vector<StandingsElement> standings_table;
-
-  // The extra-points games.
-  int extra_points = 0;
-  int extra_game_shown = 0;
 };
 
 // Thrown by EndProgram; unwinds to the program's main routine.
@@ -107,25 +96,13 @@ struct Shell {
   platform::Console console;
 
   // Texts and numbers every shell routine shares.
-  std::string data_folder;
   std::string version_number;
   std::string version_date;
-  std::string game_version;
-  std::string game_short_name;
-  std::string player_file_name;
-  std::string site_name;
+  std::string site_name;  // line 1 of the configuration file
   std::string play_allowance_text;
   int competition_flag = 0;
   std::string year_span;
-  std::string screen_text;
-  std::string message_line1;
-  std::string message_line2;
-  std::string message_line3;
-  std::string message_box_text;
-  std::string key_result;
-  int hot_spot_mode = 0;
   std::string current_player;
-  int quit_answer = 0;
 
   // The shared record buffers: the player record last read (a new record is
   // built in it, so it keeps that record's unread bytes), and the standings
@@ -135,7 +112,6 @@ struct Shell {
   StandingsEntry standings_entry;
 
   ProgramState state;
-  HotSpotSets hot_spots;
 
   // The game's own loop, started after the log-in; it ends the program. A
   // program without one returns to the title screen after the log-in.

@@ -65,10 +65,11 @@ std::string SiteKey(const Shell& shell) {
 
 // Tells the player that the standings file was left as it was.
 void ShowStandingsFileProblem(Shell& shell, const char* what) {
-  shell.message_line1 = std::string("The standings file could not be ") + what;
-  shell.message_line2 = "The standings it held are kept unchanged.";
-  shell.message_line3.clear();
-  ShowMessageScreen(shell, 0);
+  ShowMessageScreen(
+      shell,
+      {.line1 = std::string("The standings file could not be ") + what,
+       .line2 = "The standings it held are kept unchanged."},
+      0);
 }
 
 // Orders the elements by score, highest first. The gap sort is kept as it is
@@ -100,10 +101,9 @@ void GapSortByScore(std::vector<StandingsElement>& table) {
   table = std::move(sorted);
 }
 
-// Prints one element of the list on row state.list_row.
+// Prints one element of the list on its row.
 void PrintStandingsLine(Shell& shell, const StandingsElement& element,
-                        const std::string& site) {
-  const int row = shell.state.list_row;
+                        const std::string& site, int row) {
   const int name_fg = TrimRight(element.origin) == site ? 12 : 15;
   platform::Screen& screen = shell.screen();
   screen.SetColours(name_fg, 0);
@@ -121,7 +121,7 @@ void PrintStandingsLine(Shell& shell, const StandingsElement& element,
 }  // namespace
 
 std::string StandingsFilePath(const Shell& shell) {
-  return shell.DataPath(shell.state.standings_file_name);
+  return shell.DataPath(std::string(shell.params.standings_name) + ".KVS");
 }
 
 std::string UploaderFolder(const Shell& shell) {
@@ -132,8 +132,7 @@ void UpdateStandingsFile(Shell& shell) {
   platform::Screen& screen = shell.screen();
   screen.SetColours(7, 0);
   screen.Clear();
-  shell.screen_text = " One Moment Please.... ";
-  PrintTextAt(shell, 15, 1, 12, 0, true);
+  PrintTextAt(shell, " One Moment Please.... ", 15, 1, 12, kCentred);
   shell.console.Present();
 
   const std::string path = StandingsFilePath(shell);
@@ -148,7 +147,7 @@ void UpdateStandingsFile(Shell& shell) {
   } else {
     shell.standings_header.Assign(file.bytes().data());
   }
-  shell.standings_header.set_game_version(shell.game_version);
+  shell.standings_header.set_game_version(shell.params.game_version);
   StandingsEntry header_record;
   header_record.Assign(shell.standings_header.bytes().data());
   file.Write(1, header_record);
@@ -190,7 +189,7 @@ void UpdateStandingsFile(Shell& shell) {
       // it keeps.
       if (count >= 2) entry = file.Read(count);
       entry.set_name(name);
-      entry.set_game_id(shell.state.standings_game_name + "0");
+      entry.set_game_id(std::string(shell.params.standings_name) + "0");
       entry.set_loc("   ");
       entry.BlankReserved();
       number = ++count;
@@ -240,48 +239,45 @@ void DrawStandingsHeader(Shell& shell) {
   screen.SetColours(7, 0);
   screen.Clear();
 
-  shell.screen_text = " " + shell.state.game_title + " Quillox Standings ";
-  PrintTextAt(shell, 15, 4, 1, 0, true);
+  PrintTextAt(
+      shell, " " + std::string(shell.params.game_title) + " Quillox Standings ",
+      15, 4, 1, kCentred);
 
   const StandingsHeader& header = shell.standings_header;
-  shell.screen_text = "Score-To-Beat> " +
-                      TrimRight(header.score_to_beat_name()) + ", " +
-                      TrimRight(header.score_to_beat_origin()) + " " +
-                      DecimalText(header.score_to_beat());
+  std::string beat = "Score-To-Beat> " +
+                     TrimRight(header.score_to_beat_name()) + ", " +
+                     TrimRight(header.score_to_beat_origin()) + " " +
+                     DecimalText(header.score_to_beat());
   // A long name and origin are cut at the screen's width, not wrapped onto
   // the next row.
-  if (shell.screen_text.size() > platform::Screen::kCols) {
-    shell.screen_text.resize(platform::Screen::kCols);
+  if (beat.size() > platform::Screen::kCols) {
+    beat.resize(platform::Screen::kCols);
   }
-  PrintTextAt(shell, 11, 0, 3, 0, true);
-  RecolourCells(shell, 3, std::max(CenterColumn(shell), 1), 14, 14, 0);
+  PrintTextAt(shell, beat, 11, 0, 3, kCentred);
+  RecolourCells(shell, 3, std::max(CenterColumn(beat), 1), 14, 14, 0);
 
-  shell.screen_text =
-      "Player Name.............. "
-      "Score  Plays  Originating From..................  LOC";
-  PrintTextAt(shell, 15, 4, 5, 1);
-  shell.state.list_row = kFirstListRow;
+  PrintTextAt(shell,
+              "Player Name.............. "
+              "Score  Plays  Originating From..................  LOC",
+              15, 4, 5, 1);
 }
 
 void ShowStandings(Shell& shell) {
   LoadStandings(shell);
-  if (shell.state.list_only_flag != 0) {
-    shell.state.list_only_flag = 0;
-    return;
-  }
   DrawStandingsHeader(shell);
+  int list_row = kFirstListRow;
 
   const std::string site =
       TrimRight(std::string_view(shell.site_name).substr(0, kOriginWidth));
   for (const StandingsElement& element : shell.state.standings_table) {
     if (element.score <= 0) continue;
-    PrintStandingsLine(shell, element, site);
-    if (shell.state.list_row == kLastListRow) {
-      WaitForEnterOrEnd(shell);
-      if (shell.key_result == "E") return;
+    PrintStandingsLine(shell, element, site, list_row);
+    if (list_row == kLastListRow) {
+      if (WaitForEnterOrEnd(shell)) return;
       DrawStandingsHeader(shell);
+      list_row = kFirstListRow;
     } else {
-      ++shell.state.list_row;
+      ++list_row;
     }
   }
   WaitForEnter(shell);
@@ -299,13 +295,13 @@ void RunCompetitionUpload(Shell& shell) {
   platform::Screen& screen = shell.screen();
   screen.SetColours(7, 0);
   screen.Clear();
-  shell.message_box_text =
+  const char* const question =
       "We are now prepared to process your Quillox scores. You MUST be "
       "connected to the Internet for this process to work. Are you connected "
       "to the Internet at this time?";
   shell.console.BringToFront();
-  const int answer = platform::ConsoleMessageBox(
-      shell.console, shell.message_box_text, 292, "Quillox Processing", 32514);
+  const int answer = platform::ConsoleMessageBox(shell.console, question, 292,
+                                                 "Quillox Processing", 32514);
   if (answer != platform::kAnswerYes) return;
 
   // Without the uploader there is nobody to read a request: leave none.
@@ -313,10 +309,10 @@ void RunCompetitionUpload(Shell& shell) {
   const std::string uploader = folder + "Quillox.exe";
   if (!platform::FileExists(uploader)) return;
   if (!platform::ReplaceFileContents(folder + "ZEPH", "")) {
-    shell.message_line1 = "The Quillox request could not be written!";
-    shell.message_line2 = "Your scores were not sent this time.";
-    shell.message_line3.clear();
-    ShowMessageScreen(shell, 0);
+    ShowMessageScreen(shell,
+                      {.line1 = "The Quillox request could not be written!",
+                       .line2 = "Your scores were not sent this time."},
+                      0);
     return;
   }
   // The uploader reports nothing back but what it leaves in the standings

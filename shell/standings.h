@@ -23,8 +23,7 @@ void LoadStandings(Shell& shell);
 // Clears the screen and draws the standings title, the score to beat and the
 // column headings; the list starts on row 7.
 void DrawStandingsHeader(Shell& shell);
-// Loads the standings and shows every score above 0, fifteen lines a page;
-// with state.list_only_flag set it only loads them (and clears the flag).
+// Loads the standings and shows every score above 0, fifteen lines a page.
 void ShowStandings(Shell& shell);
 // Returns the value's digits (a minus sign first when negative) with blanks
 // in front up to `width` characters; a longer number is not cut.

@@ -94,9 +94,10 @@ void EnsureSingleInstance(Shell& shell) {
           shell.params.instance_title)) {
     return;
   }
-  shell.message_line2 =
-      "You can only run one instance of this program at a time!";
-  ShowMessageScreen(shell, 10);
+  ShowMessageScreen(
+      shell,
+      {.line2 = "You can only run one instance of this program at a time!"},
+      10);
   EndProgram(shell);
 }
 
@@ -109,9 +110,10 @@ void ReadConfigFile(Shell& shell) {
                                     kMaxConfigLineBytes);
   }
   if (!lines) {
-    shell.message_line2 = "The " + std::string(params.config_file) +
-                          " file is MISSING! Correct and restart!";
-    ShowMessageScreen(shell, 0);
+    ShowMessageScreen(shell,
+                      {.line2 = "The " + std::string(params.config_file) +
+                                " file is MISSING! Correct and restart!"},
+                      0);
     EndProgram(shell);
   }
   ProgramState& state = shell.state;
@@ -140,26 +142,10 @@ void StartUp(Shell& shell) {
 void StartUpAfterInstanceCheck(Shell& shell) {
   shell.console.ConsoleTitle(shell.params.window_title);
 
-  const ProgramParams& params = shell.params;
-  shell.data_folder = shell.platform.data_folder;
   shell.version_number = "2.1";
-  shell.game_version = std::string(params.game_version);
   shell.version_date = "06/03/13";
-  shell.game_short_name = std::string(params.short_name);
-  ProgramState& state = shell.state;
-  state.standings_game_name = std::string(params.standings_name);
-  state.standings_file_name = state.standings_game_name + ".KVS";
-  state.game_title = std::string(params.game_title);
-  state.top_players_title = std::string(params.top_players_title);
-  shell.player_file_name = std::string(params.player_file);
-
   ReadConfigFile(shell);
   BuildMonthLengths(shell);
-
-  state.site_name = shell.site_name;
-  state.spaced_title = std::string(params.spaced_title);
-  state.history_file_name = std::string(params.history_file);
-  state.instructions_file_name = std::string(params.instructions_file);
 }
 
 }  // namespace shell

@@ -39,7 +39,7 @@ std::string ShowTitleListMenu(Shell& shell, const char* title,
 // Asks whether to leave for the maker's web page and opens it. Returns true
 // when the page was opened, so the program ends.
 bool OfferWebSite(Shell& shell) {
-  shell.message_box_text =
+  const char* const text =
       "\\t      YOU  MUST BE CONNECTED TO THE INTERNET!"
       "\\n\\nYou will be taken directly to our WEB site where you will be "
       "able to find information about"
@@ -47,9 +47,8 @@ bool OfferWebSite(Shell& shell) {
       "competition, download trial"
       "\\nversions and MUCH more!";
   shell.console.BringToFront();
-  const int answer =
-      platform::ConsoleMessageBox(shell.console, shell.message_box_text, 49,
-                                  "TRANSFER TO OUR WEB SITE", 32515);
+  const int answer = platform::ConsoleMessageBox(
+      shell.console, text, 49, "TRANSFER TO OUR WEB SITE", 32515);
   if (answer == platform::kAnswerCancel) return false;
   return shell.platform.open_address &&
          shell.platform.open_address(std::string(shell.params.web_address));
@@ -66,9 +65,7 @@ TitleStep RunScoresMenu(Shell& shell) {
     return TitleStep::kRedraw;
   }
   if (answer == "1") {
-    shell.state.list_only_flag = 1;
-    UpdateScoreTable(shell);
-    shell.state.list_only_flag = 0;
+    UpdateScoreTable(shell, 0, ScoreUpdate::kListOnly);
     ShowTopPlayers(shell);
     return TitleStep::kRedraw;
   }
@@ -87,19 +84,20 @@ TitleStep RunScoresMenu(Shell& shell) {
 
 TitleStep RunHelpMiscMenu(Shell& shell) {
   const std::string answer = ShowHelpMiscMenu(shell);
-  const ProgramState& state = shell.state;
+  const ProgramParams& params = shell.params;
+  const std::string spaced_title(params.spaced_title);
   if (answer == "1") {
     if (OfferWebSite(shell)) EndProgram(shell);
   } else if (answer == "2") {
     ShowTextFile(shell, shell.DataPath("EULA.TXT"),
                  "END USER LICENSE AGREEMENT (EULA)");
   } else if (answer == "3") {
-    ShowTextFile(shell, shell.DataPath(state.history_file_name),
-                 state.spaced_title + " CHANGE HISTORY");
+    ShowTextFile(shell, shell.DataPath(params.history_file),
+                 spaced_title + " CHANGE HISTORY");
   } else if (answer == "4") {
-    const std::string path = shell.DataPath(state.instructions_file_name);
+    const std::string path = shell.DataPath(params.instructions_file);
     if (platform::FileExists(path)) {
-      ShowTextFile(shell, path, state.spaced_title + " HELP FILE");
+      ShowTextFile(shell, path, spaced_title + " HELP FILE");
     }
   } else if (answer == "5") {
     RunBackupRestoreMenu(shell);
@@ -116,16 +114,18 @@ void RunTitleMenu(Shell& shell) {
     if (step == TitleStep::kRedraw) {
       screen.SetColours(7, 0);
       screen.Clear();
-      DrawTitleScreen(shell, shell.state.spaced_title);
+      DrawTitleScreen(shell, std::string(shell.params.spaced_title));
     }
     screen.SetCursorVisible(false);
     shell.console.ConsoleTitle("Morvane Home Software Presents.......");
-    shell.hot_spot_mode = kTitleMenuSet;
-    GetHotInput(shell, 1, 0, 0, shell.console.last_mouse_row(),
-                shell.console.last_mouse_col(), false, "");
+    const std::string choice =
+        GetHotInput(shell, TitleMenuSpots(),
+                    {.row = shell.console.last_mouse_row(),
+                     .col = shell.console.last_mouse_col(),
+                     .fg = 0,
+                     .bg = 0});
     screen.SetCursorVisible(true);
 
-    const std::string& choice = shell.key_result;
     step = TitleStep::kWait;
     if (choice == "ENTER" || choice.empty() || choice == "P") {
       if (StartPlay(shell)) return;
@@ -150,8 +150,7 @@ void DrawTitleScreen(Shell& shell, const std::string& spaced_title) {
       "areas between the [ ] (brackets)", "or within the Menu boxes. For",
       "keyboard entry, enter the",        "highlighted letter or number."};
   for (int i = 0; i < 6; ++i) {
-    shell.screen_text = kHints[i];
-    PrintTextAt(shell, 14, 0, 11 + i, 25);
+    PrintTextAt(shell, kHints[i], 14, 0, 11 + i, 25);
   }
 
   DrawBox(shell, 7, 59, 21, 78, kBoxSingle, 8, 15);
@@ -174,8 +173,7 @@ void DrawTitleScreen(Shell& shell, const std::string& spaced_title) {
       {"All Ages", 18, 65, 9},
   };
   for (const PanelText& item : panel) {
-    shell.screen_text = item.text;
-    PrintTextAt(shell, item.fg, 15, item.row, item.col);
+    PrintTextAt(shell, item.text, item.fg, 15, item.row, item.col);
   }
 
   std::string title = spaced_title;
@@ -187,13 +185,11 @@ void DrawTitleScreen(Shell& shell, const std::string& spaced_title) {
                                {"Help/Misc", 14, 9, 0},
                                {"Exit  Game", 20, 8, 0}};
   for (const PanelText& button : buttons) {
-    shell.screen_text = button.text;
-    PrintTextAt(shell, 0, 15, button.row, button.col);
+    PrintTextAt(shell, button.text, 0, 15, button.row, button.col);
     RecolourCells(shell, button.row, button.col, 1, 12, 15);
   }
 
-  shell.screen_text = RightsLine(shell.year_span);
-  PrintTextAt(shell, 3, 0, 25, 0, true);
+  PrintTextAt(shell, RightsLine(shell.year_span), 3, 0, 25, kCentred);
 }
 
 void SlideInTitle(Shell& shell, std::string& text, int row, int& col, int width,
@@ -252,9 +248,8 @@ void ShowAboutBox(Shell& shell, const std::string& title,
     if (!text.empty()) text += "\\n";
     text += line;
   }
-  shell.message_box_text = platform::IString(text);
   shell.console.BringToFront();
-  platform::ConsoleMessageBox(shell.console, shell.message_box_text, 0,
+  platform::ConsoleMessageBox(shell.console, platform::IString(text), 0,
                               "About " + title, 32516);
   RecenterConsole(shell);
 }

@@ -22,18 +22,17 @@ void DrawTobrekScreen(shell::Shell& shell, bool labels_only = false);
 // games played this month (from shell.state).
 void ShowTobrekStatus(shell::Shell& shell, double game_score);
 
-// Draws the three rows of the 17-character board text beside the point legend
-// and registers the board's click set for what is now shown, so a click on a
-// cell types its digit, or a blank once the number is removed.
+// Draws the three rows of the 17-character board text beside the point
+// legend.
 void DrawNumberRows(shell::Shell& shell, std::string_view number_board);
 
 // Shows the markers in hand and the dice total, and blanks the entry field.
 void ShowRollStatus(shell::Shell& shell, int insurance_markers, int dice_total);
 
-// Reads the main game's entry on the play screen's set: up to 4 characters
-// echoed at (20, 56); H, S, Q and 0 as the first key, or a click on Quit,
-// Scores or Help, answer at once. Returns the entry (also in key_result).
-std::string ReadTobrekEntry(shell::Shell& shell);
+// Reads the main game's entry on the play screen's set for the board as it
+// stands: up to 4 characters echoed at (20, 56); H, S, Q and 0 as the first
+// key, or a click on Quit, Scores or Help, answer at once.
+std::string ReadTobrekEntry(shell::Shell& shell, std::string_view number_board);
 
 // Blanks the status, board and prompt areas and redraws the bottom bar.
 void ClearPlayAreas(shell::Shell& shell);
@@ -55,7 +54,7 @@ void ShowBonusPrompt(shell::Shell& shell);
 
 // Shows the bonus prompt and reads the entry on the bonus set: up to 4
 // characters echoed at (20, 54); 0 as the first key answers at once.
-std::string ReadBonusEntry(shell::Shell& shell);
+std::string ReadBonusEntry(shell::Shell& shell, std::string_view bonus_board);
 
 }  // namespace games::tobrek
 

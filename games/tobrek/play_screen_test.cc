@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "games/tobrek/hot_spots.h"
+#include "games/tobrek/screen_items.h"
 #include "games/tobrek/popups.h"
 #include "tests/support/shell_fixture.h"
 

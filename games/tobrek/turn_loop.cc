@@ -1,6 +1,5 @@
 #include "games/tobrek/turn_loop.h"
 
-#include "games/tobrek/hot_spots.h"
 #include "games/tobrek/play_screen.h"
 #include "games/tobrek/popups.h"
 #include "shell/in_game.h"
@@ -49,7 +48,8 @@ void PlayBonusRound(shell::Shell& shell, TobrekState& state) {
     ShowBonusRoll(shell, BonusPoints(state), state.bonus_board,
                   state.dice_total);
     for (;;) {
-      result = PlayBonusEntry(state, ReadBonusEntry(shell), competing);
+      result = PlayBonusEntry(state, ReadBonusEntry(shell, state.bonus_board),
+                              competing);
       if (result.outcome == Outcome::kRefused) {
         ReportRefusal(shell, result, /*bonus_round=*/true);
         DrawBottomBar(shell);
@@ -67,8 +67,8 @@ void PlayRolls(shell::Shell& shell, TobrekState& state) {
     DrawBottomBar(shell);
     DrawNumberRows(shell, state.number_board);
     ShowRollStatus(shell, state.insurance_markers, state.dice_total);
-    RegisterGameBoardSpots(shell, state.number_board);
-    const EntryResult result = PlayEntry(state, ReadTobrekEntry(shell));
+    const EntryResult result =
+        PlayEntry(state, ReadTobrekEntry(shell, state.number_board));
     switch (result.outcome) {
       case Outcome::kRefused:
         ReportRefusal(shell, result, /*bonus_round=*/false);
@@ -78,9 +78,7 @@ void PlayRolls(shell::Shell& shell, TobrekState& state) {
         break;
       case Outcome::kConfirmQuit:
         if (shell::ConfirmQuit(shell) == 1) {
-          shell.state.list_only_flag = 1;
-          shell::UpdateScoreTable(shell);
-          shell.state.list_only_flag = 0;
+          shell::UpdateScoreTable(shell, 0, shell::ScoreUpdate::kListOnly);
           shell::ShowScoreListsAndExit(shell);
         }
         break;
@@ -117,19 +115,19 @@ bool LoadPointDeductions(shell::Shell& shell, TobrekRun& run) {
   return loaded.defaults_used;
 }
 
-void ApplyPointDeduction(shell::Shell& shell, const TobrekRun& run) {
-  shell.state.points_delta =
-      -DeductionFor(run.deductions, shell.state.player_total);
+double PointDeduction(const shell::Shell& shell, const TobrekRun& run) {
+  return -DeductionFor(run.deductions, shell.state.player_total);
 }
 
 void FinishTobrekGame(shell::Shell& shell, TobrekRun& run) {
   TobrekState& state = run.state;
   ScoreFinishedGame(state);
   const bool won = state.game_score > 0;
+  double points = state.game_score;
   if (!won) {
     TobrekPopup(shell, TobrekMessage::kNoScore);
     DrawBottomBar(shell);
-    ApplyPointDeduction(shell, run);
+    points = PointDeduction(shell, run);
   } else {
     TobrekPopup(shell, TobrekMessage::kGameWon, AmountText(state.game_score));
     DrawBottomBar(shell);
@@ -138,12 +136,10 @@ void FinishTobrekGame(shell::Shell& shell, TobrekRun& run) {
       ClearPlayAreas(shell);
       RedrawPlayScreen(shell, state, /*labels_only=*/true);
     }
-    shell.state.points_delta = state.game_score;
   }
   // Stores the points, then after a win offers the extra-points game and
   // stores its points in a second call.
-  if (shell::StoreGamePoints(shell, won)) {
-    shell.state.extra_game_shown = 0;
+  if (shell::StoreGamePoints(shell, points, won)) {
     RedrawPlayScreen(shell, state);
   }
   state.game_score = 0;

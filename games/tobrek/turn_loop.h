@@ -25,9 +25,9 @@ bool LoadPointDeductions(shell::Shell& shell, TobrekRun& run);
 // ends inside (quit, limits, the final lists).
 void PlayTobrekGame(shell::Shell& shell, TobrekRun& run);
 
-// Sets state.points_delta for a game without points: the deduction of the
+// Returns the points of a game without points: minus the deduction of the
 // bracket of the player's total.
-void ApplyPointDeduction(shell::Shell& shell, const TobrekRun& run);
+double PointDeduction(const shell::Shell& shell, const TobrekRun& run);
 
 // Scores, stores and reports the end of a game that was not quit, then
 // offers the next game.

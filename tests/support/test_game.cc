@@ -4,27 +4,61 @@
 #include "shell/in_game.h"
 #include "shell/player_file.h"
 #include "shell/score_table.h"
+#include "shell/screen_items.h"
 #include "shell/screen_primitives.h"
 
 namespace testing_support {
 namespace {
 
+// The play screen: a title and one row of buttons, each answering its letter.
+std::vector<shell::ScreenItem> PlayScreenItems() {
+  using shell::ResultClick;
+  return {{.row = 1,
+           .col = shell::kCentred,
+           .text = kTestGameTitle,
+           .fg = 15,
+           .bg = 1},
+          {.row = 24,
+           .col = 1,
+           .text = "[W]in  ",
+           .fg = 14,
+           .click = ResultClick("W", 0, 5)},
+          {.row = 24,
+           .col = 8,
+           .text = "[L]ose  ",
+           .fg = 14,
+           .click = ResultClick("L", 0, 7)},
+          {.row = 24,
+           .col = 17,
+           .text = "[H]elp  ",
+           .fg = 14,
+           .click = ResultClick("H", 0, 7)},
+          {.row = 24,
+           .col = 26,
+           .text = "[S]cores  ",
+           .fg = 14,
+           .click = ResultClick("S", 0, 9)},
+          {.row = 24,
+           .col = 37,
+           .text = "[Q]uit",
+           .fg = 14,
+           .click = ResultClick("Q", 0, 7)}};
+}
+
 void DrawPlayScreen(shell::Shell& shell) {
   shell.screen().SetColours(7, 0);
   shell.screen().Clear();
-  shell.screen_text = kTestGameTitle;
-  shell::PrintTextAt(shell, 15, 1, 1, 0, true);
-  shell.screen_text = "[W]in  [L]ose  [H]elp  [S]cores  [Q]uit";
-  shell::PrintTextAt(shell, 14, 0, 24, 1);
+  shell::DrawItems(shell, PlayScreenItems());
 }
 
 // Plays one game; returns its points.
 int PlayOneGame(shell::Shell& shell, int points) {
   DrawPlayScreen(shell);
+  const shell::HotSpotSet spots = shell::SpotsOf(PlayScreenItems());
   for (;;) {
-    shell.hot_spot_mode = shell::kGameBoardSet;
-    shell::GetHotInput(shell, 1, 15, 0, 22, 1, false, "WLHSQ");
-    const std::string& key = shell.key_result;
+    const std::string key = shell::GetHotInput(
+        shell, spots,
+        {.row = 22, .col = 1, .max_length = 1, .instant_keys = "WLHSQ"});
     if (key == "W") return points;
     if (key == "L") return -points;
     if (key == "H") {
@@ -41,24 +75,11 @@ int PlayOneGame(shell::Shell& shell, int points) {
 }  // namespace
 
 void InstallTestGame(shell::Shell& shell, int points) {
-  using O = shell::HotSpot::Outcome;
-  shell.hot_spots.Register(shell::kGameBoardSet,
-                           {{24, 24, 1, 5, O::kResult, "W"},
-                            {24, 24, 8, 14, O::kResult, "L"},
-                            {24, 24, 17, 23, O::kResult, "H"},
-                            {24, 24, 26, 34, O::kResult, "S"},
-                            {24, 24, 37, 43, O::kResult, "Q"}});
   shell.run_game = [points](shell::Shell& s) {
     for (;;) {
-      s.state.points_delta = 0;
       shell::CountPlayerGame(s);
       const int won = PlayOneGame(s, points);
-      if (s.params.score_routine == shell::ScoreRoutine::kSaveScoreTable) {
-        s.state.player_total += won;
-      } else {
-        s.state.points_delta = won;
-      }
-      shell::StoreGamePoints(s, won > 0);
+      shell::StoreGamePoints(s, won, won > 0);
       shell::OfferNextGame(s);
     }
   };

@@ -1,0 +1,175 @@
+#include "games/tobrek/screen_items.h"
+
+#include <string>
+
+namespace games::tobrek {
+namespace {
+
+using shell::Highlight;
+using shell::KeyClick;
+using shell::ResultClick;
+
+constexpr char kBackspace = 8;
+constexpr char kCarriageReturn = '\r';
+
+constexpr int kLabel = 12;
+constexpr int kButton = 1;
+constexpr int kService = 11;
+constexpr int kHot = 14;
+
+std::string Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  const size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// Appends the hot spots of a table to a set.
+void AddSpots(shell::HotSpotSet& set,
+              const std::vector<shell::ScreenItem>& items) {
+  const shell::HotSpotSet spots = shell::SpotsOf(items);
+  set.insert(set.end(), spots.begin(), spots.end());
+}
+
+}  // namespace
+
+std::vector<shell::ScreenItem> EntryButtonItems() {
+  return {
+      {.row = 8,
+       .col = 51,
+       .text = "[Backspace]",
+       .fg = kButton,
+       .highlight = Highlight{1, 9, kHot},
+       .click = KeyClick(kBackspace, 1, 9)},
+      {.row = 10,
+       .col = 51,
+       .text = "[  ENTER   ]",
+       .fg = kButton,
+       .highlight = Highlight{1, 9, kHot},
+       .click = KeyClick(kCarriageReturn, 1, 9)},
+      {.row = 12,
+       .col = 51,
+       .text = "[  None   ]",
+       .fg = kButton,
+       .highlight = Highlight{1, 9, kHot},
+       .click = KeyClick('0', 1, 9)},
+  };
+}
+
+std::vector<shell::ScreenItem> PlayScreenItems(const shell::Shell& shell) {
+  std::vector<shell::ScreenItem> items = {
+      {3, 13, "Current Pts:                            Games", kLabel, 0},
+      {4, 13, "High Score :                             of", kLabel, 0},
+  };
+  if (shell.competition_flag != 0) {
+    items.push_back({4, 54, "of", kLabel, 0});
+    items.push_back({4, 57, Trimmed(shell.play_allowance_text), 15, 0});
+  } else {
+    items.push_back({4, 51, "UNLIMITED", 15, 0});
+  }
+  const std::vector<shell::ScreenItem> fixed = {
+      {8, 25, " ....   50 Pts ", 0, 7},
+      {10, 25, " ....  100 Pts ", 0, 7},
+      {12, 25, " ....  250 Pts ", 0, 7},
+      // The service buttons answer at once; the blanks between them are
+      // part of the row as it is drawn.
+      {.row = 16,
+       .col = 16,
+       .text = "[  Quit  ]       ",
+       .fg = kService,
+       .highlight = Highlight{3, 1, kHot},
+       .click = ResultClick("Q", 1, 9)},
+      {.row = 16,
+       .col = 33,
+       .text = "[ Scores ]       ",
+       .fg = kService,
+       .highlight = Highlight{2, 1, kHot},
+       .click = ResultClick("S", 0, 9)},
+      {.row = 16,
+       .col = 50,
+       .text = "[  Help  ]",
+       .fg = kService,
+       .highlight = Highlight{3, 1, kHot},
+       .click = ResultClick("H", 0, 9)},
+      {19, 18, "Insurance Markers:         Die Total:", 13, 0},
+      {.row = 20,
+       .col = 16,
+       .text = "Option or Number(s) to Remove [0=NONE]:",
+       .fg = kService,
+       .highlight = Highlight{31, 1, kHot},
+       .second_highlight = Highlight{33, 4, kHot},
+       .click = KeyClick('0', 31, 6)},
+  };
+  items.insert(items.end(), fixed.begin(), fixed.end());
+  const std::vector<shell::ScreenItem> buttons = EntryButtonItems();
+  items.insert(items.end(), buttons.begin(), buttons.end());
+  const std::string now_playing =
+      "Now Playing: " + Trimmed(shell.current_player);
+  items.push_back({.row = 25,
+                   .col = shell::kCentred,
+                   .text = now_playing,
+                   .fg = 15,
+                   .highlight = Highlight{0, 11, 11}});
+  return items;
+}
+
+std::vector<shell::ScreenItem> BoardItems(std::string_view number_board) {
+  std::string board(number_board.substr(0, 17));
+  board.resize(17, ' ');
+  // Each cell is drawn with the blank before it; a click on the cell types
+  // what it shows, a blank once the number is removed.
+  std::vector<shell::ScreenItem> items;
+  for (int row = 0; row < 3; ++row) {
+    for (int cell = 0; cell < 3; ++cell) {
+      const char shown = board[6 * row + 2 * cell];
+      items.push_back({.row = 8 + 2 * row,
+                       .col = 19 + 2 * cell,
+                       .text = {' ', shown},
+                       .fg = 0,
+                       .bg = 7,
+                       .click = KeyClick(shown, 1, 1)});
+    }
+  }
+  return items;
+}
+
+std::vector<shell::ScreenItem> BonusBoardItems(std::string_view bonus_board) {
+  std::string board(bonus_board.substr(0, 17));
+  board.resize(17, ' ');
+  std::vector<shell::ScreenItem> items;
+  for (int digit = 1; digit <= 9; ++digit) {
+    const int at = 2 * (digit - 1);
+    items.push_back({.row = 10,
+                     .col = 29 + at,
+                     .text = board.substr(at, digit < 9 ? 2 : 1),
+                     .fg = 11,
+                     .click = KeyClick(static_cast<char>('0' + digit), 0, 1)});
+  }
+  return items;
+}
+
+std::vector<shell::ScreenItem> BonusPromptItems() {
+  return {{.row = 20,
+           .col = 16,
+           .text = "  Enter number(s) to remove [0=NONE]:       ",
+           .fg = 15,
+           .highlight = Highlight{29, 1, kHot},
+           .second_highlight = Highlight{31, 4, kHot},
+           .click = KeyClick('0', 31, 6)}};
+}
+
+shell::HotSpotSet GameBoardSpots(const shell::Shell& shell,
+                                 std::string_view number_board) {
+  shell::HotSpotSet set = shell::SpotsOf(PlayScreenItems(shell));
+  AddSpots(set, BoardItems(number_board));
+  return set;
+}
+
+shell::HotSpotSet BonusRoundSpots(std::string_view bonus_board) {
+  shell::HotSpotSet set = shell::SpotsOf(EntryButtonItems());
+  AddSpots(set, BonusPromptItems());
+  AddSpots(set, BonusBoardItems(bonus_board));
+  return set;
+}
+
+}  // namespace games::tobrek

@@ -1,0 +1,62 @@
+// A play screen declared once: each item names its place, text and colours
+// and, where it can be clicked, what a click gives. The same table draws the
+// items and builds the prompt's hot-spot set, so what a player sees and where
+// a click lands cannot drift apart.
+#ifndef SHELL_SCREEN_ITEMS_H_
+#define SHELL_SCREEN_ITEMS_H_
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "shell/hot_spots.h"
+#include "shell/screen_primitives.h"
+#include "shell/shell.h"
+
+namespace shell {
+
+// A span of an item's text recoloured after it is printed: a button's
+// inside, its hot letter.
+struct Highlight {
+  int offset = 0;  // from the item's first column
+  int length = 1;
+  int fg = 14;
+  int bg = 0;
+};
+
+// What a click on an item gives and which cells take it. The region starts
+// `offset` columns into the item and is `width` columns wide (0: to the end
+// of the text) and `height` rows high.
+struct Click {
+  HotSpot::Outcome outcome = HotSpot::Outcome::kResult;
+  std::string answer;  // the result, or the key typed (its first character)
+  int offset = 0;
+  int width = 0;
+  int height = 1;
+};
+
+struct ScreenItem {
+  int row = 0;
+  int col = 0;  // kCentred centres the text on its row
+  std::string text;
+  int fg = 7;
+  int bg = 0;
+  std::optional<Highlight> highlight;
+  std::optional<Highlight> second_highlight;
+  std::optional<Click> click;
+};
+
+// Returns a clickable item whose click types `key`.
+Click KeyClick(char key, int offset = 0, int width = 0);
+// Returns a clickable item whose click answers `answer` at once.
+Click ResultClick(std::string answer, int offset = 0, int width = 0);
+
+// Draws the items in order: each text in its colours, then its highlights.
+void DrawItems(Shell& shell, std::span<const ScreenItem> items);
+
+// Returns the hot-spot set of the clickable items, in table order.
+HotSpotSet SpotsOf(std::span<const ScreenItem> items);
+
+}  // namespace shell
+
+#endif  // SHELL_SCREEN_ITEMS_H_
