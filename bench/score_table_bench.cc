@@ -55,9 +55,6 @@ class Program {
     platform_.emplace(shell::Platform{terminal_, clock_, random_, calendar_,
                                       *lock_, folder_, nullptr});
     shell_.emplace(params, *platform_);
-    shell_->data_folder = folder_;
-    shell_->player_file_name = std::string(params.player_file);
-    shell_->state.standings_game_name = std::string(params.standings_name);
     shell_->current_player = PlayerName(players / 2);
   }
   ~Program() {
@@ -86,8 +83,7 @@ void BM_UpdateScoreTable(benchmark::State& state) {
   }
   shell::Shell& shell = program.shell();
   for (auto _ : state) {
-    shell.state.points_delta = 1;
-    shell::UpdateScoreTable(shell);
+    shell::UpdateScoreTable(shell, 1);
     benchmark::DoNotOptimize(shell.state.score_table.data());
   }
   state.SetComplexityN(state.range(0));
@@ -105,9 +101,8 @@ void BM_ListOnlyRebuild(benchmark::State& state) {
     return;
   }
   shell::Shell& shell = program.shell();
-  shell.state.list_only_flag = 1;
   for (auto _ : state) {
-    shell::UpdateScoreTable(shell);
+    shell::UpdateScoreTable(shell, 0, shell::ScoreUpdate::kListOnly);
     benchmark::DoNotOptimize(shell.state.score_table.data());
   }
   state.SetComplexityN(state.range(0));

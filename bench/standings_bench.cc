@@ -61,8 +61,6 @@ void BM_LoadStandings(benchmark::State& state) {
   shell::Platform platform{terminal, clock,  random, calendar,
                            lock,     folder, nullptr};
   shell::Shell shell(shell::ParamsFor(shell::ProgramId::kTobrek), platform);
-  shell.data_folder = folder;
-  shell.state.standings_file_name = "TOBREK.KVS";
 
   for (auto _ : state) {
     shell::LoadStandings(shell);

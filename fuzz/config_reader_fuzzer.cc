@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     out.write(reinterpret_cast<const char*>(data),
               static_cast<std::streamsize>(size));
   }
+  fuzz.platform.data_folder = fuzzing::ScratchFolder();
   shell::Shell shell(params, fuzz.platform);
-  shell.data_folder = fuzzing::ScratchFolder();
   shell::ReadConfigFile(shell);
   shell::BuildMonthLengths(shell);
   shell::NumericValue(

@@ -8,14 +8,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   shell::Shell shell(shell::ParamsFor(shell::ProgramId::kTobrek),
                      fuzz.platform);
   fuzzing::ScriptEvents(fuzz.terminal, data + 4, size - 4);
-  static constexpr int kModes[] = {0, 1, 2, 3, 4, 9, 10, 14};
+  const shell::HotSpotSet sets[] = {
+      {},
+      shell::TitleMenuSpots(),
+      shell::EnterPromptSpots(data[1] % 90 - 5),
+      shell::EnterOrEndSpots(data[1] % 90 - 5),
+      shell::ExtraBoxSpots(),
+  };
   const std::string instant_keys = data[3] % 2 ? "HSQ0" : "";
   try {
     for (;;) {
-      shell.hot_spot_mode = kModes[data[0] % 8];
-      shell.screen_text = std::string(data[1] % 90, 'x');
-      shell::GetHotInput(shell, data[2] % 12, 15, 0, data[2] % 27, data[1] % 83,
-                         data[3] & 4, instant_keys);
+      static_cast<void>(shell::GetHotInput(shell, sets[data[0] % 5],
+                                           {.row = data[2] % 27,
+                                            .col = data[1] % 83,
+                                            .max_length = data[2] % 12,
+                                            .keep_case = (data[3] & 4) != 0,
+                                            .instant_keys = instant_keys}));
     }
   } catch (const platform::ScriptExhausted&) {
   }

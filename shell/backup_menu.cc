@@ -52,7 +52,9 @@ void PrintExplanation(Shell& shell, std::initializer_list<const char*> lines) {
 
 // Asks for ENTER or END; only ENTER (the Enter key, which leaves empty text,
 // or a click on the word, which leaves a carriage return) confirms.
-bool ConfirmCopy(Shell& shell) { return !WaitForEnterOrEnd(shell); }
+bool ConfirmCopy(Shell& shell) {
+  return WaitForEnterOrEnd(shell) == EnterOrEnd::kEnter;
+}
 
 // Copies in the safe way (never a half-written target) and reports the
 // outcome in the box below the explanation, then waits and restores.

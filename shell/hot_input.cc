@@ -105,8 +105,11 @@ void WaitForEnter(Shell& shell) {
   static_cast<void>(WaitAtPrompt(shell, "Press [ENTER] to Continue", false));
 }
 
-bool WaitForEnterOrEnd(Shell& shell) {
-  return WaitAtPrompt(shell, "Press [ENTER] to Continue or [END]", true) == "E";
+EnterOrEnd WaitForEnterOrEnd(Shell& shell) {
+  const std::string entry =
+      WaitAtPrompt(shell, "Press [ENTER] to Continue or [END]", true);
+  if (entry.empty() || entry == "\r") return EnterOrEnd::kEnter;
+  return entry == "E" ? EnterOrEnd::kEnd : EnterOrEnd::kOther;
 }
 
 }  // namespace shell

@@ -35,9 +35,14 @@ struct EntryField {
 // on ENTER (which gives a carriage return).
 void WaitForEnter(Shell& shell);
 
-// Shows "Press [ENTER] to Continue or [END]" on row 24 and waits; returns
-// whether END was clicked or the letter E typed.
-bool WaitForEnterOrEnd(Shell& shell);
+// What the player answered to "Press [ENTER] to Continue or [END]": ENTER
+// (the Enter key or a click on the word), END (a click on it or the letter
+// E), or any other key.
+enum class EnterOrEnd { kEnter, kEnd, kOther };
+
+// Shows "Press [ENTER] to Continue or [END]" on row 24, waits for one key or
+// a click on its words and returns the answer.
+EnterOrEnd WaitForEnterOrEnd(Shell& shell);
 
 }  // namespace shell
 

@@ -254,7 +254,7 @@ void ShowTopPlayers(Shell& shell) {
   for (int i = 0; i < count; ++i) {
     ++list_row;
     if (list_row > kLastListRow) {
-      end_chosen = WaitForEnterOrEnd(shell);
+      end_chosen = WaitForEnterOrEnd(shell) == EnterOrEnd::kEnd;
       if (end_chosen) break;
       list_row = DrawTopPlayersHeader(shell);
     }

@@ -273,7 +273,7 @@ void ShowStandings(Shell& shell) {
     if (element.score <= 0) continue;
     PrintStandingsLine(shell, element, site, list_row);
     if (list_row == kLastListRow) {
-      if (WaitForEnterOrEnd(shell)) return;
+      if (WaitForEnterOrEnd(shell) == EnterOrEnd::kEnd) return;
       DrawStandingsHeader(shell);
       list_row = kFirstListRow;
     } else {

@@ -38,9 +38,7 @@ std::string Trimmed(const std::string& row) {
 class BackupTest : public ::testing::Test {
  protected:
   BackupTest() {
-    shell_.game_short_name = std::string(harness_.params().short_name);
-    shell_.screen_text = "the title screen";
-    PrintTextAt(shell_, 14, 1, 3, 10);
+    PrintTextAt(shell_, "the title screen", 14, 1, 3, 10);
     before_ = shell_.screen();
   }
   ~BackupTest() override { platform::FailNthFileOperation(0); }
@@ -77,7 +75,7 @@ class BackupTest : public ::testing::Test {
 TEST_F(BackupTest, BackupExplainsConfirmsCopiesAndReports) {
   WritePlayerFile("player records\x01\xFF");
   script_.Enter().Enter();
-  BackupPlayerFile(shell_, shell_.game_short_name);
+  BackupPlayerFile(shell_, std::string(harness_.params().short_name));
 
   EXPECT_EQ(Backup(), "player records\x01\xFF");
   EXPECT_EQ(shell_.screen(), before_);
@@ -259,7 +257,7 @@ TEST_F(BackupTest, HelpIsShownAndItsFileRemoved) {
   EXPECT_TRUE(FolderNames().empty());
 
   // A folder that cannot take the file still gets the help.
-  shell_.data_folder = harness_.folder().path() + "missing/";
+  shell_.platform.data_folder = harness_.folder().path() + "missing/";
   script_.Enter();
   ShowBackupRestoreHelp(shell_);
   EXPECT_TRUE(ScreenHas(Reads().back(), "HOME Software support personnel."));

@@ -128,16 +128,13 @@ TEST_F(ExtraPointsTest, OfferDrawChoosesTheGame) {
     }
     Shell& shell = NewShell(draws, c.program);
     script().Keys(keys);
-    shell.state.extra_points = 40;  // left from an earlier offer
-    shell.state.extra_game_shown = 1;
-
-    OfferExtraPointsGame(shell);
+    const ExtraPointsResult result = OfferExtraPointsGame(shell);
 
     const bool offers =
         shell.params.extra_points_offer != ExtraPointsOffer::kNone;
     EXPECT_EQ(draws_left(), offers ? 0u : 1u);
-    EXPECT_EQ(shell.state.extra_game_shown, c.outcome == kNothing ? 0 : 1);
-    EXPECT_EQ(shell.state.extra_points, c.outcome == kDice ? 25 : 0);
+    EXPECT_EQ(result.shown, c.outcome != kNothing);
+    EXPECT_EQ(result.points, c.outcome == kDice ? 25 : 0);
     EXPECT_EQ(script().steps_left(), 0u);
     const Screen& screen = shell.screen();
     switch (c.outcome) {
@@ -177,9 +174,7 @@ TEST_F(ExtraPointsTest, DiceRollPaysForMatchingSymbols) {
     Shell& shell = NewShell(
         {DrawFor(c.dice[0], 3), DrawFor(c.dice[1], 3), DrawFor(c.dice[2], 3)});
     script().Enter();
-    PlayExtraPointsDice(shell);
-    EXPECT_EQ(shell.state.extra_points, c.points);
-    EXPECT_EQ(shell.state.extra_game_shown, 1);
+    EXPECT_EQ(PlayExtraPointsDice(shell), c.points);
 
     const Screen& popup = reads().back();
     if (c.matching_line.empty()) {
@@ -338,8 +333,7 @@ TEST_F(ExtraPointsTest, BoxPicksEndOnlyByStopOrLoseAll) {
     SCOPED_TRACE(c.keys);
     Shell& shell = NewShell(Deal(kRolls));
     script().Keys(c.keys).Enter();
-    PlayExtraPointsBoxes(shell);
-    EXPECT_EQ(shell.state.extra_points, c.points);
+    EXPECT_EQ(PlayExtraPointsBoxes(shell), c.points);
     EXPECT_EQ(script().steps_left(), 0u);
     EXPECT_EQ(draws_left(), 0u);
     // The pop-up's pause, after a second's look at the LOSE ALL box.
@@ -443,9 +437,7 @@ TEST_F(ExtraPointsTest, ClicksPickBoxesAndStop) {
       .Click(20, 50)  // above STOP: no region
       .Click(21, 52)  // STOP
       .Enter();
-  PlayExtraPointsBoxes(shell);
-
-  EXPECT_EQ(shell.state.extra_points, 210);
+  EXPECT_EQ(PlayExtraPointsBoxes(shell), 210);
   ASSERT_EQ(reads().size(), 6u);
   // A clicked box's number is echoed invisibly at the entry cell.
   EXPECT_EQ(reads()[1].At(21, 75).ch, '2');

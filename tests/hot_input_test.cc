@@ -14,10 +14,13 @@ using testing_support::ShellHarness;
 class HotInputTest : public ::testing::Test {
  protected:
   // Reads an entry of up to max_length at (5, 10) with the given keys.
-  std::string Read(int max_length, std::string_view instant = "",
+  std::string Read(int max_length, const HotSpotSet& spots = {},
                    bool keep_case = false) {
-    GetHotInput(shell_, max_length, 15, 0, 5, 10, keep_case, instant);
-    return shell_.key_result;
+    return GetHotInput(shell_, spots,
+                       {.row = 5,
+                        .col = 10,
+                        .max_length = max_length,
+                        .keep_case = keep_case});
   }
 
   ShellHarness harness_;
@@ -49,8 +52,12 @@ TEST_F(HotInputTest, TypedEntries) {
     ShellHarness harness;
     Shell& shell = harness.NewShell();
     harness.script().Keys(c.keys);
-    GetHotInput(shell, c.max_length, 15, 0, 5, 10, false, c.instant);
-    EXPECT_EQ(shell.key_result, c.result);
+    EXPECT_EQ(GetHotInput(shell, {},
+                          {.row = 5,
+                           .col = 10,
+                           .max_length = c.max_length,
+                           .instant_keys = c.instant}),
+              c.result);
     EXPECT_EQ(harness.script().steps_left(), c.keys_left);
   }
 }
@@ -70,49 +77,44 @@ TEST_F(HotInputTest, KeepCaseAndExtendedKeys) {
       .Keys("aB")
       .Extended(ExtendedKey::kEnd)
       .Enter();
-  EXPECT_EQ(Read(10, "", true), "aB");
+  EXPECT_EQ(Read(10, {}, true), "aB");
 }
 
 TEST_F(HotInputTest, TypedAheadInputIsDroppedOnceWhenThePromptOpens) {
   script_.Keys("ab\r");
-  Read(5);
+  EXPECT_EQ(Read(5), "AB");
   // Not again between the keys of the entry, which may come in one burst.
   EXPECT_EQ(script_.discards(), 1);
 }
 
 TEST_F(HotInputTest, ClicksOnTheTitleSet) {
-  shell_.hot_spot_mode = kTitleMenuSet;
   script_.Click(1, 1).Click(16, 10).Click(12, 22);
-  EXPECT_EQ(Read(1), "SCORES");
+  EXPECT_EQ(Read(1, TitleMenuSpots()), "SCORES");
   script_.Click(19, 3);
-  EXPECT_EQ(Read(1), "EXIT");
+  EXPECT_EQ(Read(1, TitleMenuSpots()), "EXIT");
 }
 
-TEST_F(HotInputTest, ASetNumberWithoutASetMissesEveryClick) {
-  shell_.hot_spot_mode = 77;
+TEST_F(HotInputTest, AnEmptySetMissesEveryClick) {
   script_.Click(8, 10).Key('p');
   EXPECT_EQ(Read(1), "P");
 }
 
 TEST_F(HotInputTest, ExtraBoxesEchoTheBoxNumberButNotStop) {
-  shell_.hot_spot_mode = kExtraBoxSet;
   script_.Click(8, 43);
-  EXPECT_EQ(Read(1), "3");
+  EXPECT_EQ(Read(1, ExtraBoxSpots()), "3");
   EXPECT_EQ(shell_.screen().At(5, 10).ch, '3');
   script_.Click(21, 52);
   shell_.screen().At(5, 10).ch = ' ';
-  EXPECT_EQ(Read(1), "S");
+  EXPECT_EQ(Read(1, ExtraBoxSpots()), "S");
   EXPECT_EQ(shell_.screen().At(5, 10).ch, ' ');
 }
 
 TEST_F(HotInputTest, KeyRegionsTypeTheirCharacter) {
-  shell_.hot_spots.Register(kGameBoardSet,
-                            {{3, 3, 1, 5, HotSpot::Outcome::kKey, "7"},
-                             {4, 4, 1, 5, HotSpot::Outcome::kKey, "\b"},
-                             {5, 5, 1, 5, HotSpot::Outcome::kKey, "\r"}});
-  shell_.hot_spot_mode = kGameBoardSet;
+  const HotSpotSet spots = {{3, 3, 1, 5, HotSpot::Outcome::kKey, "7"},
+                            {4, 4, 1, 5, HotSpot::Outcome::kKey, "\b"},
+                            {5, 5, 1, 5, HotSpot::Outcome::kKey, "\r"}};
   script_.Click(3, 2).Click(3, 2).Click(4, 1).Click(5, 5);
-  EXPECT_EQ(Read(4), "7");
+  EXPECT_EQ(Read(4, spots), "7");
 }
 
 TEST_F(HotInputTest, WaitForEnterPromptAndItsClickRegion) {
@@ -123,16 +125,15 @@ TEST_F(HotInputTest, WaitForEnterPromptAndItsClickRegion) {
   EXPECT_EQ(Fg(shown, 24, 28), 10);
   EXPECT_EQ(Fg(shown, 24, 35), 15);
   EXPECT_EQ(Fg(shown, 24, 40), 10);
-  // Two columns left of ENTER missed; ENTER itself gives a carriage return.
-  EXPECT_EQ(shell_.key_result, "\r");
-  EXPECT_EQ(shell_.hot_spot_mode, kEnterPromptSet);
+  // Two columns left of ENTER missed; ENTER itself ended the wait.
+  EXPECT_EQ(script_.steps_left(), 0u);
+  EXPECT_EQ(script_.screens_at_reads().size(), 2u);
   EXPECT_TRUE(shell_.screen().cursor_visible());
 }
 
 TEST_F(HotInputTest, WaitForEnterOrEnd) {
   script_.Extended(ExtendedKey::kEnd).Key('e');
-  WaitForEnterOrEnd(shell_);
-  EXPECT_EQ(shell_.key_result, "E");
+  EXPECT_EQ(WaitForEnterOrEnd(shell_), EnterOrEnd::kEnd);
   const platform::Screen& shown = script_.screens_at_reads().front();
   EXPECT_EQ(shown.TextAt(24, 24, 34), "Press [ENTER] to Continue or [END]");
   EXPECT_EQ(Fg(shown, 24, 54), 15);
@@ -140,11 +141,11 @@ TEST_F(HotInputTest, WaitForEnterOrEnd) {
   EXPECT_EQ(Fg(shown, 24, 57), 10);  // the closing bracket
 
   script_.Click(24, 55);
-  WaitForEnterOrEnd(shell_);
-  EXPECT_EQ(shell_.key_result, "E");
+  EXPECT_EQ(WaitForEnterOrEnd(shell_), EnterOrEnd::kEnd);
   script_.Enter();
-  WaitForEnterOrEnd(shell_);
-  EXPECT_EQ(shell_.key_result, "");
+  EXPECT_EQ(WaitForEnterOrEnd(shell_), EnterOrEnd::kEnter);
+  script_.Key('n');
+  EXPECT_EQ(WaitForEnterOrEnd(shell_), EnterOrEnd::kOther);
 }
 
 }  // namespace

@@ -173,7 +173,6 @@ TEST(InGameTest, InGameHelpShowsTheProgramsOwnFiles) {
   script.Extended(ExtendedKey::kEnd).Enter().Escape();  // competition
   RunInGameHelp(shell);
   script.Enter().Enter();  // the About box
-  shell.state.game_title = "MULVEX";
   RunInGameHelp(shell);
   EXPECT_EQ(ReadsShowing(harness, "MULVEX HELP FILE"), 1);
   EXPECT_EQ(ReadsShowing(harness, "Eights are wild."), 1);

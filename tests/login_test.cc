@@ -36,11 +36,7 @@ class LoginTest : public ::testing::Test {
   std::string PlayerFileName() const {
     return std::string(harness_.params().player_file);
   }
-  Shell& NewShell() {
-    Shell& shell = harness_.NewShell();
-    shell.player_file_name = PlayerFileName();
-    return shell;
-  }
+  Shell& NewShell() { return harness_.NewShell(); }
   // Counts the reads that showed a screen holding the text.
   int ReadsShowing(const std::string& text) {
     return testing_support::ReadsShowing(script_, text);
@@ -58,7 +54,7 @@ TEST_F(LoginTest, ListOffersTheFileNamesCleanedUpAndNewPlayerLast) {
                 "\x01\x1b[2J\xe9t\xff  ", "Carol"});
   Shell& shell = NewShell();
   script_.Extended(ExtendedKey::kDown).Extended(ExtendedKey::kDown).Enter();
-  LoginPlayer(shell, shell.player_file_name);
+  LoginPlayer(shell, PlayerFileName());
   EXPECT_EQ(shell.current_player, odd);
 
   const std::string list = script_.screens_at_reads().front().ToText();
@@ -126,7 +122,7 @@ TEST_F(LoginTest, TypedNamePassesTheFilterAndTheTwoLetterRule) {
     ShellHarness harness;
     harness.WriteConfig();
     Shell& shell = harness.NewShell();
-    shell.player_file_name = std::string(harness.params().player_file);
+    PlayerFileName() = std::string(harness.params().player_file);
     std::string played_as;
     shell.run_game = [&](Shell& s) { played_as = s.current_player; };
 
@@ -187,9 +183,9 @@ TEST_F(LoginTest, ListHoldsAtMost999NamesAndNewPlayer) {
       .Enter()
       .Escape()
       .TimeOut();
-  LoginPlayer(shell, shell.player_file_name);
+  LoginPlayer(shell, PlayerFileName());
   EXPECT_EQ(shell.current_player, "PLAYER0999");
-  LoginPlayer(shell, shell.player_file_name);
+  LoginPlayer(shell, PlayerFileName());
   EXPECT_EQ(ReadsShowing("Acquire Player Name"), 1);
 }
 

@@ -55,7 +55,6 @@ class PlayerFileTest : public ::testing::Test {
     harness_.calendar().Set(date, seconds);
     harness_.WriteConfig(competition, maintenance);
     Shell& shell = harness_.NewShell();
-    shell.player_file_name = std::string(harness_.params().player_file);
     ReadConfigFile(shell);
     BuildMonthLengths(shell);
     shell.current_player = "ALICE" + std::string(25, ' ');

@@ -55,12 +55,7 @@ std::string PlayerFileBytes(const std::vector<Player>& players) {
 class Scores {
  public:
   explicit Scores(ProgramId id = ProgramId::kTobrek)
-      : harness_(id), shell_(harness_.NewShell()) {
-    const ProgramParams& params = harness_.params();
-    shell_.player_file_name = std::string(params.player_file);
-    shell_.state.standings_game_name = std::string(params.standings_name);
-    shell_.state.top_players_title = std::string(params.top_players_title);
-  }
+      : harness_(id), shell_(harness_.NewShell()) {}
 
   Shell& shell() { return shell_; }
   ShellHarness& harness() { return harness_; }
@@ -71,15 +66,16 @@ class Scores {
 
   void WritePlayers(const std::vector<Player>& players,
                     const std::string& tail = "") {
-    harness_.folder().Write(shell_.player_file_name,
+    harness_.folder().Write(std::string(shell_.params.player_file),
                             PlayerFileBytes(players) + tail);
   }
   std::string FileBytes() {
-    return harness_.folder().Read(shell_.player_file_name);
+    return harness_.folder().Read(std::string(shell_.params.player_file));
   }
   PlayerRecord RecordOnDisk(int number) {
     RecordFile<PlayerRecord> file;
-    file.Load(harness_.folder().path() + shell_.player_file_name);
+    file.Load(harness_.folder().path() +
+              std::string(shell_.params.player_file));
     return file.Read(number);
   }
   // The table's names without their padding, in table order.
@@ -112,9 +108,7 @@ TEST(ScoreTableTest, SortsKeepingFileOrderAndLeavesOutTheStandingsName) {
   s.WritePlayers(players);
   const std::string before = s.FileBytes();
   s.shell().current_player = "tobrek";
-  s.shell().state.points_delta = 50;
-
-  UpdateScoreTable(s.shell());
+  UpdateScoreTable(s.shell(), 50);
 
   std::vector<std::string> expected;
   for (int group = 3; group >= 0; --group) {
@@ -125,7 +119,7 @@ TEST(ScoreTableTest, SortsKeepingFileOrderAndLeavesOutTheStandingsName) {
   EXPECT_EQ(s.TableNames(), expected);
   EXPECT_EQ(s.shell().state.player_record_count, 41);
   EXPECT_EQ(s.FileBytes(), before);
-  EXPECT_EQ(s.shell().state.points_delta, 0);
+  EXPECT_EQ(s.shell().state.pending_points, 0);
 }
 
 TEST(ScoreTableTest, CreditsTheCurrentPlayerNeverBelowZeroNorNaN) {
@@ -142,13 +136,11 @@ TEST(ScoreTableTest, CreditsTheCurrentPlayerNeverBelowZeroNorNaN) {
     s.WritePlayers({{"OTHER", 50}, {"ME", c.stored}, {"LAST", 7}});
     const std::string before = s.FileBytes();
     s.shell().current_player = "me ";
-    s.shell().state.points_delta = c.delta;
-
-    UpdateScoreTable(s.shell());
+    UpdateScoreTable(s.shell(), c.delta);
 
     EXPECT_EQ(s.RecordOnDisk(2).total_score(), c.expected);
     EXPECT_EQ(s.shell().state.player_total, c.expected);
-    EXPECT_EQ(s.shell().state.points_delta, 0);
+    EXPECT_EQ(s.shell().state.pending_points, 0);
     // Only the total's eight bytes changed.
     std::string after = s.FileBytes();
     ASSERT_EQ(after.size(), before.size());
@@ -165,15 +157,14 @@ TEST(ScoreTableTest, ListOnlyRebuildTouchesNoRecord) {
   const std::string before = s.FileBytes();
   ProgramState& state = s.shell().state;
   s.shell().current_player = "ME";
-  state.points_delta = 77;
+  state.pending_points = 77;
   state.player_total = 5;
-  state.list_only_flag = 1;
 
-  UpdateScoreTable(s.shell());
-  SaveScoreTable(s.shell());
+  UpdateScoreTable(s.shell(), 3, ScoreUpdate::kListOnly);
+  SaveScoreTable(s.shell(), ScoreUpdate::kListOnly);
 
   EXPECT_EQ(s.FileBytes(), before);
-  EXPECT_EQ(state.points_delta, 77);
+  EXPECT_EQ(state.pending_points, 77);
   EXPECT_EQ(state.player_total, 5);
   ASSERT_EQ(state.score_table.size(), 1u);
   EXPECT_EQ(state.score_table[0].score, 100);
@@ -189,12 +180,12 @@ TEST(ScoreTableTest, SaveScoreTableStoresThePlayersTotal) {
     s.WritePlayers({{"ME", 900}, {"YOU", 10}});
     s.shell().current_player = "ME";
     s.shell().state.player_total = c.player_total;
-    s.shell().state.points_delta = 9;
+    s.shell().state.pending_points = 9;
 
     SaveScoreTable(s.shell());
 
     EXPECT_EQ(s.RecordOnDisk(1).total_score(), c.stored);
-    EXPECT_EQ(s.shell().state.points_delta, 9);
+    EXPECT_EQ(s.shell().state.pending_points, 9);
     EXPECT_EQ(s.shell().state.score_table[0].score, std::max(c.stored, 10.0));
   }
 }
@@ -204,9 +195,8 @@ TEST(ScoreTableTest, KeepsAPartRecordAtTheEnd) {
   const std::string tail(60, 'T');
   s.WritePlayers({{"ME", 10}, {"YOU", 20}}, tail);
   s.shell().current_player = "ME";
-  s.shell().state.points_delta = 5;
 
-  UpdateScoreTable(s.shell());
+  UpdateScoreTable(s.shell(), 5);
 
   EXPECT_EQ(s.shell().state.player_record_count, 2);
   EXPECT_EQ(s.RecordOnDisk(1).total_score(), 15);
@@ -220,11 +210,10 @@ TEST(ScoreTableTest, FailedSaveKeepsTheFileTellsThePlayerAndRetriesLater) {
   s.WritePlayers({{"ME", 100}, {"YOU", 120}});
   const std::string before = s.FileBytes();
   s.shell().current_player = "ME";
-  s.shell().state.points_delta = 40;
   s.script().Key(' ');
 
   platform::FailNthFileOperation(1);
-  UpdateScoreTable(s.shell());
+  UpdateScoreTable(s.shell(), 40);
   platform::FailNthFileOperation(0);
 
   EXPECT_EQ(s.FileBytes(), before);
@@ -233,15 +222,19 @@ TEST(ScoreTableTest, FailedSaveKeepsTheFileTellsThePlayerAndRetriesLater) {
   EXPECT_TRUE(ScreenHas(message, "This game's points were not stored."));
   EXPECT_EQ(s.TableNames(), (std::vector<std::string>{"YOU", "ME"}));
   EXPECT_EQ(s.shell().state.player_total, 100);
-  EXPECT_EQ(s.shell().state.points_delta, 40);
+  EXPECT_EQ(s.shell().state.pending_points, 40);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(
                               s.harness().folder().path()),
                           std::filesystem::directory_iterator()),
             1);
 
-  UpdateScoreTable(s.shell());
-  EXPECT_EQ(s.RecordOnDisk(1).total_score(), 140);
-  EXPECT_EQ(s.shell().state.points_delta, 0);
+  // A list-only rebuild leaves them pending; the next store adds them to
+  // that game's points.
+  UpdateScoreTable(s.shell(), 0, ScoreUpdate::kListOnly);
+  EXPECT_EQ(s.shell().state.pending_points, 40);
+  UpdateScoreTable(s.shell(), 2);
+  EXPECT_EQ(s.RecordOnDisk(1).total_score(), 142);
+  EXPECT_EQ(s.shell().state.pending_points, 0);
 }
 
 TEST(TopPlayersTest, HeaderAndLinesFollowEachProgramsLayout) {
@@ -266,15 +259,13 @@ TEST(TopPlayersTest, HeaderAndLinesFollowEachProgramsLayout) {
     Scores s(c.id);
     SCOPED_TRACE(s.harness().params().game_title);
     s.WritePlayers({{"ALICE", 250}, {"BOB", 0}});
-    s.shell().state.list_only_flag = 1;
-    UpdateScoreTable(s.shell());
-    s.shell().key_result = "E";  // left from an earlier prompt
+    UpdateScoreTable(s.shell(), 0, ScoreUpdate::kListOnly);
     s.script().Enter();
 
     ShowTopPlayers(s.shell());
 
     const platform::Screen& screen = s.ScreenAtRead(0);
-    const std::string title = s.shell().state.top_players_title;
+    const std::string title = std::string(s.shell().params.top_players_title);
     EXPECT_EQ(screen.TextAt(1, 20, title.size()), title);
     EXPECT_EQ(Fg(screen, 1, 20), 10);
     EXPECT_EQ(screen.TextAt(2, 19, c.equals + 2),
@@ -312,8 +303,7 @@ std::string NameAt(const platform::Screen& screen, int row) {
 TEST(TopPlayersTest, PagesThirtyPlayersThirteenThenFourteen) {
   Scores s;
   s.WritePlayers(ThirtyPlayers());
-  s.shell().state.list_only_flag = 1;
-  UpdateScoreTable(s.shell());
+  UpdateScoreTable(s.shell(), 0, ScoreUpdate::kListOnly);
   s.script().Enter().Enter().Enter();
 
   ShowTopPlayers(s.shell());
@@ -337,8 +327,7 @@ TEST(TopPlayersTest, PagesThirtyPlayersThirteenThenFourteen) {
 TEST(TopPlayersTest, EndAtAPauseSkipsTheRestAndTheClosingPrompt) {
   Scores s;
   s.WritePlayers(ThirtyPlayers());
-  s.shell().state.list_only_flag = 1;
-  UpdateScoreTable(s.shell());
+  UpdateScoreTable(s.shell(), 0, ScoreUpdate::kListOnly);
   s.script().Key('e');
 
   ShowTopPlayers(s.shell());
@@ -352,8 +341,7 @@ TEST(TopPlayersTest, ZeroTotalOrDottedNameEndsTheList) {
     SCOPED_TRACE("a total of 0 on the second page");
     Scores s;
     s.WritePlayers(ThirtyPlayers(16));
-    s.shell().state.list_only_flag = 1;
-    UpdateScoreTable(s.shell());
+    UpdateScoreTable(s.shell(), 0, ScoreUpdate::kListOnly);
     s.script().Enter().Enter();
 
     ShowTopPlayers(s.shell());
@@ -368,8 +356,7 @@ TEST(TopPlayersTest, ZeroTotalOrDottedNameEndsTheList) {
     SCOPED_TRACE("a name beginning with two dots");
     Scores s;
     s.WritePlayers({{"ANN", 300}, {"..HIDDEN", 200}, {"BEN", 100}});
-    s.shell().state.list_only_flag = 1;
-    UpdateScoreTable(s.shell());
+    UpdateScoreTable(s.shell(), 0, ScoreUpdate::kListOnly);
     s.script().Enter();
 
     ShowTopPlayers(s.shell());
@@ -388,8 +375,7 @@ TEST(TopPlayersTest, DamagedTotalsKeepTheLineLayout) {
                   {"ONE", 1},
                   {"INFINITE", kInf},
                   {"HALF", 250.5}});
-  s.shell().state.list_only_flag = 1;
-  UpdateScoreTable(s.shell());
+  UpdateScoreTable(s.shell(), 0, ScoreUpdate::kListOnly);
   s.script().Enter();
 
   ShowTopPlayers(s.shell());
@@ -421,19 +407,16 @@ TEST(ScreenNumberTest, RightAlignsKeepingSignAndNeverCuts) {
       {12.5, 6, "  12.5"}, {3.14159, 5, " 3.14"}, {7.999, 3, "  8"},
       {-0.001, 2, " 0"},   {0, 0, "0"},
   };
-  ShellHarness harness;
-  Shell& shell = harness.NewShell();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(SetScreenTextNumber(shell, c.value, c.width), c.text);
-    EXPECT_EQ(shell.screen_text, c.text);
+    EXPECT_EQ(SetScreenTextNumber(c.value, c.width), c.text);
   }
 }
 
 TEST(FinalScoresTest, StoresPendingPointsShowsTheListAndEnds) {
   struct Case {
     ProgramId id;
-    double points_delta, player_total, stored;
+    double pending_points, player_total, stored;
   };
   // Tobrek Dice adds the pending points; Mulvex stores its running total.
   for (const Case& c : {Case{ProgramId::kTobrek, 25, 0, 125},
@@ -442,7 +425,7 @@ TEST(FinalScoresTest, StoresPendingPointsShowsTheListAndEnds) {
     SCOPED_TRACE(s.harness().params().game_title);
     s.WritePlayers({{"ME", 100}});
     s.shell().current_player = "ME";
-    s.shell().state.points_delta = c.points_delta;
+    s.shell().state.pending_points = c.pending_points;
     s.shell().state.player_total = c.player_total;
     s.script().Enter();
 

@@ -64,18 +64,15 @@ TEST_F(ScreenPrimitivesTest, CenterColumnAndCentredPrinting) {
   };
   for (const Case& c :
        {Case{"", 41}, Case{"Press ANY Key", 34}, Case{"123456789012", 35}}) {
-    shell_.screen_text = c.text;
-    EXPECT_EQ(CenterColumn(shell_), c.column) << c.text;
+    EXPECT_EQ(CenterColumn(c.text), c.column) << c.text;
   }
-  shell_.screen_text = "Press ANY Key";
-  PrintTextAt(shell_, 14, 0, 17, 1, true);
+  PrintTextAt(shell_, "Press ANY Key", 14, 0, 17, kCentred);
   EXPECT_EQ(screen_.TextAt(17, 34, 13), "Press ANY Key");
   EXPECT_EQ(screen_.cursor_col(), 47);
 }
 
 TEST_F(ScreenPrimitivesTest, ClearingAndRecolouring) {
-  shell_.screen_text = "ABCDEFGH";
-  PrintTextAt(shell_, 7, 0, 5, 10);
+  PrintTextAt(shell_, "ABCDEFGH", 7, 0, 5, 10);
   RecolourCells(shell_, 5, 11, 3, 12, 15);
   EXPECT_EQ(screen_.TextAt(5, 10, 8), "ABCDEFGH");
   EXPECT_EQ(Fg(screen_, 5, 10), 7);
@@ -96,22 +93,18 @@ TEST_F(ScreenPrimitivesTest, ClearingAndRecolouring) {
 }
 
 TEST_F(ScreenPrimitivesTest, ClearRowSpanOnTheLastRowScrollsTheScreen) {
-  shell_.screen_text = "top";
-  PrintTextAt(shell_, 7, 0, 2, 1);
+  PrintTextAt(shell_, "top", 7, 0, 2, 1);
   ClearRowSpan(shell_, 25, 1, 10, 0);
   EXPECT_EQ(screen_.TextAt(1, 1, 3), "top");
 }
 
 TEST_F(ScreenPrimitivesTest, MessageScreenLayoutAndRestore) {
-  shell_.screen_text = "under the panel";
-  PrintTextAt(shell_, 7, 0, 13, 30);
+  PrintTextAt(shell_, "under the panel", 7, 0, 13, 30);
   const platform::Screen before = screen_;
   const std::string line(25, 'x');
-  shell_.message_line1 = line;
-  shell_.message_line2 = line;
-  shell_.message_line3 = "third";
   harness_.script().Key('a');
-  ShowMessageScreen(shell_, 0);
+  ShowMessageScreen(shell_, {.line1 = line, .line2 = line, .line3 = "third"},
+                    0);
 
   const platform::Screen& shown = harness_.script().screens_at_reads().back();
   EXPECT_EQ(shown.TextAt(11, 29, 25), line);  // 41 - 25 / 2
@@ -126,9 +119,6 @@ TEST_F(ScreenPrimitivesTest, MessageScreenLayoutAndRestore) {
   EXPECT_FALSE(shown.cursor_visible());
 
   EXPECT_EQ(screen_, before);
-  EXPECT_TRUE(shell_.message_line1.empty());
-  EXPECT_TRUE(shell_.message_line2.empty());
-  EXPECT_TRUE(shell_.message_line3.empty());
 }
 
 TEST_F(ScreenPrimitivesTest, MessageScreenTimeOuts) {
@@ -139,7 +129,7 @@ TEST_F(ScreenPrimitivesTest, MessageScreenTimeOuts) {
   for (const Case& c : {Case{0, 30000}, Case{-5, 30000}, Case{10, 10000}}) {
     const int64_t start = harness_.clock().NowMs();
     harness_.script().TimeOut();
-    ShowMessageScreen(shell_, c.seconds);
+    ShowMessageScreen(shell_, {}, c.seconds);
     EXPECT_EQ(harness_.clock().NowMs() - start, c.waited_ms) << c.seconds;
   }
 }

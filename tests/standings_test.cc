@@ -106,14 +106,7 @@ std::string OctalEscapes(std::string_view bytes) {
 class StandingsTest : public ::testing::Test {
  protected:
   StandingsTest() {
-    const ProgramParams& params = harness_.params();
     shell_.site_name = "Test Site";
-    shell_.game_version = std::string(params.game_version);
-    shell_.player_file_name = std::string(params.player_file);
-    shell_.state.standings_game_name = std::string(params.standings_name);
-    shell_.state.standings_file_name =
-        shell_.state.standings_game_name + ".KVS";
-    shell_.state.game_title = std::string(params.game_title);
     harness_.platform().competition_root = competition_.path();
   }
   ~StandingsTest() override { platform::FailNthFileOperation(0); }
@@ -121,7 +114,7 @@ class StandingsTest : public ::testing::Test {
   void WritePlayers(const std::vector<PlayerRecord>& players) {
     std::string bytes;
     for (const PlayerRecord& player : players) bytes += player.view();
-    harness_.folder().Write(shell_.player_file_name, bytes);
+    harness_.folder().Write(std::string(shell_.params.player_file), bytes);
   }
   void WriteStandings(const std::string& bytes) {
     harness_.folder().Write("TOBREK.KVS", bytes);
@@ -273,9 +266,7 @@ TEST_F(StandingsTest, PagesOfFifteenAndEndAtTheFirstPause) {
   }
   WriteStandings(StandingsBytes(Header("ZED", "Far", 1), entries));
 
-  shell_.state.list_only_flag = 1;
-  ShowStandings(shell_);
-  EXPECT_EQ(shell_.state.list_only_flag, 0);
+  LoadStandings(shell_);
   EXPECT_EQ(shell_.state.standings_table.size(), 20u);
   EXPECT_TRUE(Reads().empty());
 

@@ -74,9 +74,6 @@ TEST_F(StartUpTest, ReadsTheShellLinesOfTheLineMap) {
   EXPECT_EQ(shell.state.maintenance_switch, "N");
   EXPECT_EQ(shell.state.spread_factor, 0);
   EXPECT_EQ(shell.state.month_lengths, "312831303130313130313031");
-  EXPECT_EQ(shell.state.standings_file_name, "TOBREK.KVS");
-  EXPECT_EQ(shell.state.site_name, "Test Site");
-  EXPECT_EQ(shell.data_folder, harness_.folder().path());
   EXPECT_EQ(harness_.script().title(), "Tobrek Dice");
 }
 

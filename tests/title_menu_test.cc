@@ -198,7 +198,7 @@ TEST_F(TitleMenuTest, BackupRestoreMenuShowsItsChoices) {
 
 TEST_F(TitleMenuTest, ViewerInAFolderThatCannotBeWritten) {
   Shell& shell = harness_.NewShell();
-  shell.data_folder = "/nonexistent-folder/";
+  shell.platform.data_folder = "/nonexistent-folder/";
   script_.Escape();
   ShowTextFile(shell, shell.DataPath("TOBREK.HIS"), "HISTORY");
   EXPECT_TRUE(ScreenHas(script_.screens_at_reads().back(), "HISTORY"));

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "games/tobrek/screen_items.h"
 #include "games/tobrek/popups.h"
+#include "games/tobrek/screen_items.h"
 #include "tests/support/shell_fixture.h"
 
 namespace games::tobrek {
@@ -321,7 +321,8 @@ struct Step {
 };
 
 std::string ReadWith(ShellHarness& harness, shell::Shell& shell,
-                     const std::vector<Step>& steps, bool bonus) {
+                     const std::vector<Step>& steps, bool bonus,
+                     std::string_view board) {
   for (const Step& step : steps) {
     if (step.keys.empty()) {
       harness.script().Click(step.row, step.col);
@@ -329,7 +330,7 @@ std::string ReadWith(ShellHarness& harness, shell::Shell& shell,
       harness.script().Keys(step.keys);
     }
   }
-  return bonus ? ReadBonusEntry(shell) : ReadTobrekEntry(shell);
+  return bonus ? ReadBonusEntry(shell, board) : ReadTobrekEntry(shell, board);
 }
 
 TEST(TobrekInputTest, ClicksOnThePlayScreen) {
@@ -364,7 +365,8 @@ TEST(TobrekInputTest, ClicksOnThePlayScreen) {
     // The board as it stands after the 3 and the 7 were removed: clicks
     // type what is shown now, not what the board held before.
     DrawNumberRows(shell, "1   8 5 9 2 4   6");
-    EXPECT_EQ(ReadWith(harness, shell, c.steps, false), c.result);
+    EXPECT_EQ(ReadWith(harness, shell, c.steps, false, "1   8 5 9 2 4   6"),
+              c.result);
     EXPECT_EQ(harness.script().steps_left(), 0u);
   }
 }
@@ -375,7 +377,9 @@ TEST(TobrekInputTest, EntryIsEchoedInTheField) {
   DrawTobrekScreen(shell);
   DrawNumberRows(shell, "1 3 8 5 9 2 4 7 6");
   ShowRollStatus(shell, 0, 9);
-  EXPECT_EQ(ReadWith(harness, shell, {{"", 10, 22}, {"\r"}}, false), "9");
+  EXPECT_EQ(ReadWith(harness, shell, {{"", 10, 22}, {"\r"}}, false,
+                     "1 3 8 5 9 2 4 7 6"),
+            "9");
   ExpectShown(shell.screen(), {20, 56, "9", 15, 0});
 }
 
@@ -411,7 +415,8 @@ TEST(TobrekInputTest, BonusRoundClicks) {
     DrawTobrekScreen(shell);
     ClearPlayAreas(shell);
     ShowBonusRoll(shell, 500, "1   3 4 5 6 7 8 9", 8);
-    EXPECT_EQ(ReadWith(harness, shell, c.steps, true), c.result);
+    EXPECT_EQ(ReadWith(harness, shell, c.steps, true, "1   3 4 5 6 7 8 9"),
+              c.result);
     EXPECT_EQ(harness.script().steps_left(), 0u);
   }
 }
@@ -419,22 +424,19 @@ TEST(TobrekInputTest, BonusRoundClicks) {
 TEST(TobrekHotSpotsTest, SetsAsRegistered) {
   ShellHarness harness;
   shell::Shell& shell = harness.NewShell();
-  RegisterTobrekHotSpots(shell, "1 3 8 5 9 2 4 7 6");
-  const shell::HotSpotSet* board = shell.hot_spots.Find(shell::kGameBoardSet);
-  const shell::HotSpotSet* bonus = shell.hot_spots.Find(shell::kBonusRoundSet);
-  ASSERT_NE(board, nullptr);
-  ASSERT_NE(bonus, nullptr);
+  const shell::HotSpotSet board = GameBoardSpots(shell, "1 3 8 5 9 2 4 7 6");
+  const shell::HotSpotSet bonus = BonusRoundSpots("1   3 4 5 6 7 8 9");
   std::string board_keys;
-  for (const shell::HotSpot& spot : *board) {
+  for (const shell::HotSpot& spot : board) {
     board_keys += spot.text;
     // Only the three buttons answer at once; every other region types.
     EXPECT_EQ(spot.outcome == shell::HotSpot::Outcome::kResult,
               board_keys.size() <= 3)
         << spot.text;
   }
-  EXPECT_EQ(board_keys, "QSH0138592476\b\r0");
+  EXPECT_EQ(board_keys, "QSH0\b\r0138592476");
   std::string bonus_keys;
-  for (const shell::HotSpot& spot : *bonus) {
+  for (const shell::HotSpot& spot : bonus) {
     bonus_keys += spot.text;
     EXPECT_EQ(spot.outcome, shell::HotSpot::Outcome::kKey);
   }

@@ -90,7 +90,6 @@ int ShellHarness::Run(const shell::GameInstaller& install) {
 
 shell::Shell& ShellHarness::NewShell() {
   shell_ = std::make_unique<shell::Shell>(params_, platform_);
-  shell_->data_folder = folder_.path();
   return *shell_;
 }
 
