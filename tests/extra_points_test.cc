@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
 
 namespace shell {
@@ -20,8 +21,8 @@ using testing_support::ShellHarness;
 
 constexpr char kTitle[] = " E X T R A   P O I N T S   G A M E ";
 
-// The draw r that makes 1 + floor(n * r) come out as `value`.
-double DrawFor(int value, int n) { return (value - 0.5) / n; }
+using testing_support::DrawFor;
+using testing_support::TextIs;
 
 // The draws that deal the boxes these rolls (1-200, 15 or less: LOSE ALL).
 std::vector<double> Deal(const std::vector<int>& rolls) {
@@ -32,25 +33,6 @@ std::vector<double> Deal(const std::vector<int>& rolls) {
 
 // One box 3 LOSE ALL among seven boxes of points (649 in all).
 const std::vector<int> kRolls = {40, 120, 7, 16, 200, 33, 150, 90};
-
-// Whether `text` stands at (row, col), every cell in (fg, bg).
-::testing::AssertionResult TextIs(const Screen& screen, int row, int col,
-                                  const std::string& text, int fg, int bg) {
-  if (screen.TextAt(row, col, static_cast<int>(text.size())) != text) {
-    return ::testing::AssertionFailure()
-           << "(" << row << ", " << col << ") holds \""
-           << screen.TextAt(row, col, static_cast<int>(text.size()))
-           << "\", not \"" << text << "\"";
-  }
-  for (int c = col; c < col + static_cast<int>(text.size()); ++c) {
-    if (Fg(screen, row, c) != fg || Bg(screen, row, c) != bg) {
-      return ::testing::AssertionFailure()
-             << "(" << row << ", " << c << ") is " << Fg(screen, row, c)
-             << " on " << Bg(screen, row, c);
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // Whether a die bar (five shaded blocks, 15 on 0) starts at (row, col).
 bool HasBar(const Screen& screen, int row, int col) {
@@ -261,6 +243,9 @@ TEST_F(ExtraPointsTest, BoxScreenLayout) {
   PlayExtraPointsBoxes(shell);
 
   const Screen& s = reads()[0];
+  const HotSpotSet clicks = ExtraBoxSpots();
+  EXPECT_TRUE(testing_support::MatchesGolden(
+      s, "tests/testdata/extra_boxes_screen.golden", &clicks));
   EXPECT_TRUE(TextIs(s, 1, 23, kTitle, 15, 1));
   EXPECT_TRUE(TextIs(s, 3, 1,
                      "Select as many boxes as you wish and accumulate points. "

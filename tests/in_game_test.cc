@@ -66,6 +66,24 @@ TEST(InGameTest, AWholeRunOfTwoGamesWithoutExtraPoints) {
   EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
 }
 
+TEST(InGameTest, LookingAtTheScoresDuringAGameKeepsItsPoints) {
+  // Both score routines: points added (Tobrek) and a running total stored
+  // (Mulvex, which makes no extra-points offer).
+  for (ProgramId id : {ProgramId::kTobrek, ProgramId::kMulvex}) {
+    ShellHarness harness(id);
+    SCOPED_TRACE(harness.params().game_title);
+    harness.WriteConfig();
+    harness.SetDraws({0.5});  // Tobrek's offer: no extra-points game
+    auto& script = harness.script();
+    ScriptNewPlayer(script, "carol");
+    script.Key('S').Enter();  // the top players in the middle of the game
+    script.Key('W');          // then a win of 100
+    script.Key('N').Enter();
+    EXPECT_EQ(harness.Run(TestGame), 0);
+    EXPECT_EQ(LoadPlayers(harness).Read(1).total_score(), 100);
+  }
+}
+
 TEST(InGameTest, TheExtraPointsDiceGameAddsItsPoints) {
   ShellHarness harness;
   harness.WriteConfig();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/screen_primitives.h"
+#include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
 
 namespace shell {
@@ -35,6 +36,9 @@ TEST_F(TitleMenuTest, TitleScreenLayout) {
   script_.Key('E');
   EXPECT_EQ(harness_.Run(), 0);
   const platform::Screen& s = TitleScreen();
+  const HotSpotSet clicks = TitleMenuSpots();
+  EXPECT_TRUE(testing_support::MatchesGolden(
+      s, "tests/testdata/title_screen.golden", &clicks));
 
   EXPECT_EQ(s.At(1, 10).ch, 218);
   EXPECT_EQ(s.At(5, 69).ch, 217);

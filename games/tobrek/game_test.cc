@@ -6,6 +6,7 @@
 
 #include "shell/record_file.h"
 #include "shell/records.h"
+#include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
 
 namespace games::tobrek {
@@ -15,8 +16,7 @@ using testing_support::ReadsShowing;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
 
-// The draw that gives die face `face`.
-double Die(int face) { return (face - 1) / 6.0 + 0.01; }
+using testing_support::Die;
 
 // Appends the two draws of a roll.
 void AddRoll(std::vector<double>& draws, int first, int second) {

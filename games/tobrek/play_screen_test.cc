@@ -7,6 +7,7 @@
 
 #include "games/tobrek/popups.h"
 #include "games/tobrek/screen_items.h"
+#include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
 
 namespace games::tobrek {
@@ -19,33 +20,9 @@ using testing_support::ShellHarness;
 constexpr char kHalf = '\xDC';
 constexpr char kFull = '\xDB';
 
-// A run of text expected at a place in one colour pair.
-struct Shown {
-  int row;
-  int col;
-  std::string text;
-  int fg;
-  int bg;
-};
-
-void ExpectShown(const platform::Screen& screen, const Shown& s) {
-  SCOPED_TRACE(testing::Message() << "at " << s.row << "," << s.col);
-  EXPECT_EQ(screen.TextAt(s.row, s.col, static_cast<int>(s.text.size())),
-            s.text);
-  for (int i = 0; i < static_cast<int>(s.text.size()); ++i) {
-    const int col = s.col + i;
-    if (Fg(screen, s.row, col) != s.fg || Bg(screen, s.row, col) != s.bg) {
-      ADD_FAILURE() << "column " << col << " is " << Fg(screen, s.row, col)
-                    << " on " << Bg(screen, s.row, col);
-      return;
-    }
-  }
-}
-
-void ExpectAllShown(const platform::Screen& screen,
-                    const std::vector<Shown>& expected) {
-  for (const Shown& s : expected) ExpectShown(screen, s);
-}
+using testing_support::ExpectAllShown;
+using testing_support::ExpectShown;
+using testing_support::Shown;
 
 class TobrekScreenTest : public ::testing::Test {
  protected:
@@ -101,6 +78,24 @@ TEST_F(TobrekScreenTest, PlayScreenLabelsAndButtons) {
           {25, 41, ": ANNA LEE", 15, 0},
       });
   EXPECT_EQ(screen_.At(25, 29).ch, ' ');
+}
+
+TEST_F(TobrekScreenTest, GoldenPlayAndBonusScreens) {
+  DrawTobrekScreen(shell_);
+  ShowTobrekStatus(shell_, 650);
+  DrawNumberRows(shell_, "1 3   5 9 2   7 6");
+  ShowRollStatus(shell_, 1, 9);
+  const shell::HotSpotSet board = GameBoardSpots(shell_, "1 3   5 9 2   7 6");
+  EXPECT_TRUE(testing_support::MatchesGolden(
+      screen_, "games/tobrek/testdata/play_screen.golden", &board));
+
+  ClearPlayAreas(shell_);
+  ShowBonusHeading(shell_);
+  ShowBonusRoll(shell_, 600, "1   3 4 5 6 7 8 9", 7);
+  ShowBonusPrompt(shell_);
+  const shell::HotSpotSet bonus = BonusRoundSpots("1   3 4 5 6 7 8 9");
+  EXPECT_TRUE(testing_support::MatchesGolden(
+      screen_, "games/tobrek/testdata/bonus_round.golden", &bonus));
 }
 
 TEST_F(TobrekScreenTest, FrameBars) {

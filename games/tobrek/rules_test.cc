@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "tests/support/screen_checks.h"
 
 namespace games::tobrek {
 namespace {
 
 constexpr char kFull[] = "1 2 3 4 5 6 7 8 9";
 
-// The draw r that makes 1 + floor(n * r) come out as `value`.
-double DrawFor(int value, int n) { return (value - 0.5) / n; }
+using testing_support::DrawFor;
 
 // The two draws that roll these dice.
 std::vector<double> Dice(int die1, int die2) {
