@@ -27,13 +27,12 @@ std::string ResolveDataFile(const std::string& folder, std::string_view name);
 // CR); a line the file does not have reads as empty text, and each line keeps
 // at most `max_line_bytes` bytes. Returns nullopt when the file cannot be
 // opened.
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path,
-                                                      int count,
-                                                      size_t max_line_bytes);
+[[nodiscard]] std::optional<std::vector<std::string>> ReadTextLines(
+    const std::string& path, int count, size_t max_line_bytes);
 
 // Reads a whole file, at most max_bytes of it; nullopt when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path,
-                                         size_t max_bytes);
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path,
+                                                       size_t max_bytes);
 
 // Creates an empty file unless one exists; returns whether the file exists
 // afterwards.

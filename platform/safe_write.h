@@ -12,11 +12,13 @@ namespace platform {
 
 // Replaces the file's contents with `bytes`; returns false, with the target
 // unchanged and no temporary file left, when any step fails.
-bool ReplaceFileContents(const std::string& path, std::string_view bytes);
+[[nodiscard]] bool ReplaceFileContents(const std::string& path,
+                                       std::string_view bytes);
 
 // Copies a whole file over another in the same safe way; false when the
 // source cannot be read or the target cannot be replaced.
-bool CopyFileSafely(const std::string& from, const std::string& to);
+[[nodiscard]] bool CopyFileSafely(const std::string& from,
+                                  const std::string& to);
 
 // Deletes a file; true when it is gone afterwards (also when it never was).
 bool RemoveFile(const std::string& path);

@@ -28,7 +28,8 @@ int AskPlayAgain(Shell& shell);
 // holds them) and, when `offer_extra` holds, makes the extra-points offer, in
 // the order the program's parameters give. Returns whether an extra-points
 // game took over the screen, so the game redraws its own.
-bool StoreGamePoints(Shell& shell, double points, bool offer_extra);
+[[nodiscard]] bool StoreGamePoints(Shell& shell, double points,
+                                   bool offer_extra);
 
 // The last step of every finished game: returns when the player chose
 // another game (which starts with CountPlayerGame); otherwise shows the

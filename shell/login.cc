@@ -43,8 +43,8 @@ std::vector<std::string> ListedNames(const std::string& path) {
   // cannot be read offers no names.
   platform::CreateFileIfMissing(path);
   RecordFile<PlayerRecord> file;
-  file.Load(path);
   std::vector<std::string> names;
+  if (!file.Load(path)) return names;
   for (int i = 1; i <= file.count() && names.size() < kMaxListedNames; ++i) {
     std::string name = NameKey(file.Read(i).player_name());
     name.erase(0, name.find_first_not_of(' '));

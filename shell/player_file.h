@@ -18,7 +18,7 @@ std::string PlayerFilePath(const Shell& shell);
 // Loads the player file whole into `file`, creating it empty when it is
 // missing (where the folder allows). Returns false when the file exists but
 // cannot be read; `file` is then empty and must not be saved over it.
-bool OpenPlayerFile(Shell& shell, RecordFile<PlayerRecord>& file);
+[[nodiscard]] bool OpenPlayerFile(Shell& shell, RecordFile<PlayerRecord>& file);
 
 // Copies record `number` into the shared record buffer.
 void ReadPlayerRecord(Shell& shell, const RecordFile<PlayerRecord>& file,

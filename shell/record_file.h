@@ -15,9 +15,9 @@ class RecordFile {
  public:
   // Reads the whole file. A missing file reads as empty; returns false when
   // the file exists but cannot be read.
-  bool Load(const std::string& path);
+  [[nodiscard]] bool Load(const std::string& path);
   // Writes the file back with ReplaceFileContents; false when that fails.
-  bool Save(const std::string& path) const;
+  [[nodiscard]] bool Save(const std::string& path) const;
 
   int count() const { return static_cast<int>(bytes_.size() / Record::kSize); }
   // Returns record `number` (1 to count()).

@@ -165,7 +165,7 @@ void UpdateStandingsFile(Shell& shell) {
 
   // An unreadable player file adds no players; the standings are kept.
   RecordFile<PlayerRecord> players;
-  players.Load(PlayerFilePath(shell));
+  static_cast<void>(players.Load(PlayerFilePath(shell)));
   StandingsEntry& entry = shell.standings_entry;
   for (int n = 1; n <= players.count(); ++n) {
     shell.player_record = players.Read(n);

@@ -22,8 +22,8 @@ void TestGame(Shell& shell) { InstallTestGame(shell); }
 
 RecordFile<PlayerRecord> LoadPlayers(ShellHarness& harness) {
   RecordFile<PlayerRecord> file;
-  file.Load(harness.folder().path() +
-            std::string(harness.params().player_file));
+  EXPECT_TRUE(file.Load(harness.folder().path() +
+                        std::string(harness.params().player_file)));
   return file;
 }
 

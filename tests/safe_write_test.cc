@@ -188,8 +188,8 @@ TEST(SafeWriteKillTest, RestoreKilledAtRandomPointsLeavesAWholeImage) {
       // Alternates the images so that every moment falls inside some copy;
       // the bound ends a child that is never killed.
       for (int i = 0; i < 200; ++i) {
-        CopyFileSafely(backup, player);
-        CopyFileSafely(previous, player);
+        static_cast<void>(CopyFileSafely(backup, player));
+        static_cast<void>(CopyFileSafely(previous, player));
       }
       _exit(0);
     }

@@ -74,8 +74,8 @@ class Scores {
   }
   PlayerRecord RecordOnDisk(int number) {
     RecordFile<PlayerRecord> file;
-    file.Load(harness_.folder().path() +
-              std::string(shell_.params.player_file));
+    EXPECT_TRUE(file.Load(harness_.folder().path() +
+                          std::string(shell_.params.player_file)));
     return file.Read(number);
   }
   // The table's names without their padding, in table order.

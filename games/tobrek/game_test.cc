@@ -26,7 +26,7 @@ void AddRoll(std::vector<double>& draws, int first, int second) {
 
 double StoredTotal(ShellHarness& harness) {
   shell::RecordFile<shell::PlayerRecord> file;
-  file.Load(harness.folder().path() + "TOBREK.USR");
+  if (!file.Load(harness.folder().path() + "TOBREK.USR")) return -1;
   return file.count() == 1 ? file.Read(1).total_score() : -1;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/colours.h"
+
 namespace games::tobrek {
 namespace {
 
@@ -12,10 +14,12 @@ using shell::ResultClick;
 constexpr char kBackspace = 8;
 constexpr char kCarriageReturn = '\r';
 
-constexpr int kLabel = 12;
-constexpr int kButton = 1;
-constexpr int kService = 11;
-constexpr int kHot = 14;
+namespace colour = platform::colour;
+
+constexpr int kLabel = colour::kLightRed;
+constexpr int kButton = colour::kBlue;
+constexpr int kService = colour::kLightCyan;
+constexpr int kHot = colour::kYellow;
 
 std::string Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
@@ -58,19 +62,22 @@ std::vector<shell::ScreenItem> EntryButtonItems() {
 
 std::vector<shell::ScreenItem> PlayScreenItems(const shell::Shell& shell) {
   std::vector<shell::ScreenItem> items = {
-      {3, 13, "Current Pts:                            Games", kLabel, 0},
-      {4, 13, "High Score :                             of", kLabel, 0},
+      {3, 13, "Current Pts:                            Games", kLabel,
+       colour::kBlack},
+      {4, 13, "High Score :                             of", kLabel,
+       colour::kBlack},
   };
   if (shell.competition_flag != 0) {
-    items.push_back({4, 54, "of", kLabel, 0});
-    items.push_back({4, 57, Trimmed(shell.play_allowance_text), 15, 0});
+    items.push_back({4, 54, "of", kLabel, colour::kBlack});
+    items.push_back({4, 57, Trimmed(shell.play_allowance_text), colour::kWhite,
+                     colour::kBlack});
   } else {
-    items.push_back({4, 51, "UNLIMITED", 15, 0});
+    items.push_back({4, 51, "UNLIMITED", colour::kWhite, colour::kBlack});
   }
   const std::vector<shell::ScreenItem> fixed = {
-      {8, 25, " ....   50 Pts ", 0, 7},
-      {10, 25, " ....  100 Pts ", 0, 7},
-      {12, 25, " ....  250 Pts ", 0, 7},
+      {8, 25, " ....   50 Pts ", colour::kBlack, colour::kLightGrey},
+      {10, 25, " ....  100 Pts ", colour::kBlack, colour::kLightGrey},
+      {12, 25, " ....  250 Pts ", colour::kBlack, colour::kLightGrey},
       // The service buttons answer at once; the blanks between them are
       // part of the row as it is drawn.
       {.row = 16,
@@ -91,7 +98,8 @@ std::vector<shell::ScreenItem> PlayScreenItems(const shell::Shell& shell) {
        .fg = kService,
        .highlight = Highlight{3, 1, kHot},
        .click = ResultClick("H", 0, 9)},
-      {19, 18, "Insurance Markers:         Die Total:", 13, 0},
+      {19, 18, "Insurance Markers:         Die Total:", colour::kLightMagenta,
+       colour::kBlack},
       {.row = 20,
        .col = 16,
        .text = "Option or Number(s) to Remove [0=NONE]:",
@@ -108,8 +116,8 @@ std::vector<shell::ScreenItem> PlayScreenItems(const shell::Shell& shell) {
   items.push_back({.row = 25,
                    .col = shell::kCentred,
                    .text = now_playing,
-                   .fg = 15,
-                   .highlight = Highlight{0, 11, 11}});
+                   .fg = colour::kWhite,
+                   .highlight = Highlight{0, 11, colour::kLightCyan}});
   return items;
 }
 
@@ -125,8 +133,8 @@ std::vector<shell::ScreenItem> BoardItems(std::string_view number_board) {
       items.push_back({.row = 8 + 2 * row,
                        .col = 19 + 2 * cell,
                        .text = {' ', shown},
-                       .fg = 0,
-                       .bg = 7,
+                       .fg = colour::kBlack,
+                       .bg = colour::kLightGrey,
                        .click = KeyClick(shown, 1, 1)});
     }
   }
@@ -142,7 +150,7 @@ std::vector<shell::ScreenItem> BonusBoardItems(std::string_view bonus_board) {
     items.push_back({.row = 10,
                      .col = 29 + at,
                      .text = board.substr(at, digit < 9 ? 2 : 1),
-                     .fg = 11,
+                     .fg = colour::kLightCyan,
                      .click = KeyClick(static_cast<char>('0' + digit), 0, 1)});
   }
   return items;
@@ -152,7 +160,7 @@ std::vector<shell::ScreenItem> BonusPromptItems() {
   return {{.row = 20,
            .col = 16,
            .text = "  Enter number(s) to remove [0=NONE]:       ",
-           .fg = 15,
+           .fg = colour::kWhite,
            .highlight = Highlight{29, 1, kHot},
            .second_highlight = Highlight{31, 4, kHot},
            .click = KeyClick('0', 31, 6)}};

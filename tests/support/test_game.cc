@@ -79,7 +79,9 @@ void InstallTestGame(shell::Shell& shell, int points) {
     for (;;) {
       shell::CountPlayerGame(s);
       const int won = PlayOneGame(s, points);
-      shell::StoreGamePoints(s, won, won > 0);
+      // An extra-points game takes over the screen; the game's own comes
+      // back under the question of another game.
+      if (shell::StoreGamePoints(s, won, won > 0)) DrawPlayScreen(s);
       shell::OfferNextGame(s);
     }
   };
