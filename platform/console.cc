@@ -19,7 +19,13 @@ void Console::Pause(int ms) {
 
 void Console::ScreenLoad(char name) {
   auto it = saved_.find(name);
-  if (it != saved_.end()) screen_ = it->second;
+  if (it == saved_.end()) return;
+  // The saved screen is its cells, colours and cursor place; whether the
+  // cursor shows is the caller's business at the time of the load, so a
+  // cursor hidden while the screen was saved does not come back hidden.
+  const bool cursor_visible = screen_.cursor_visible();
+  screen_ = it->second;
+  screen_.SetCursorVisible(cursor_visible);
 }
 
 void Console::ConsoleTitle(std::string_view title) {

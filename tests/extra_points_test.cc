@@ -431,8 +431,11 @@ TEST_F(ExtraPointsTest, ClicksPickBoxesAndStop) {
   EXPECT_TRUE(TextIs(reads()[3], 23, 74, " 210", 11, 0));
   EXPECT_EQ(reads()[3].At(21, 75).ch, '8');
   EXPECT_TRUE(TextIs(reads()[5], 5, 32, "210", 11, 0));
-  // STOP gives no echo, so the restored screen is exactly the one clicked on.
-  EXPECT_EQ(shell.screen(), reads()[4]);
+  // STOP gives no echo, so the restored screen is exactly the one clicked on,
+  // but for the cursor, which shows again once the game is over.
+  Screen clicked_on = reads()[4];
+  clicked_on.SetCursorVisible(true);
+  EXPECT_EQ(shell.screen(), clicked_on);
 }
 
 }  // namespace

@@ -46,13 +46,11 @@ std::string ConfigWithDeductions(const shell::ProgramParams& params) {
   return text;
 }
 
-TEST(TobrekRunTest, AWholeRunOfTwoGames) {
-  ShellHarness harness;
-  harness.folder().Write("TOBREK.CFG", ConfigWithDeductions(harness.params()));
-  // Game 1 on layout 1: "1 3 8 / 5 9 2 / 4 7 6".
-  std::vector<double> draws = {1.0 / 16 + 0.001};
-  auto& script = harness.script();
-  script.Enter().Enter().Keys("alice").Enter();
+// Scripts a won game on layout 1 ("1 3 8 / 5 9 2 / 4 7 6"): the board
+// cleared for 400, then a bonus round with a 9 removed, ended by "0": 500.
+void ScriptWinningGame(std::vector<double>& draws,
+                       platform::ScriptedTerminal& script) {
+  draws.push_back(1.0 / 16 + 0.001);
   struct Turn {
     int first, second;
     const char* entry;
@@ -68,6 +66,15 @@ TEST(TobrekRunTest, AWholeRunOfTwoGames) {
   script.Keys("9").Enter();
   AddRoll(draws, 1, 2);
   script.Key('0');
+}
+
+TEST(TobrekRunTest, AWholeRunOfTwoGames) {
+  ShellHarness harness;
+  harness.folder().Write("TOBREK.CFG", ConfigWithDeductions(harness.params()));
+  std::vector<double> draws;
+  auto& script = harness.script();
+  script.Enter().Enter().Keys("alice").Enter();
+  ScriptWinningGame(draws, script);
   // The offer draws 901: the dice game, three of one symbol for 500 more.
   for (double draw : {0.9, 0.0, 0.1, 0.2}) draws.push_back(draw);
   script.Enter();  // the dice game's prompt
@@ -97,6 +104,76 @@ TEST(TobrekRunTest, AWholeRunOfTwoGames) {
   expected.set_games_today(2);
   expected.set_record_flag('Y');
   EXPECT_EQ(harness.folder().Read("TOBREK.USR"), std::string(expected.view()));
+}
+
+// After an extra-points game, and after a pop-up, the next entry shows the
+// cursor where the typed number goes.
+TEST(TobrekRunTest, TheCursorShowsAtTheEntryAfterExtraGamesAndPopups) {
+  struct Case {
+    const char* what;
+    std::vector<double> offer;  // the offer's draw and the game's own
+    std::string keys;           // what ends the extra-points game
+  };
+  const Case cases[] = {
+      {"dice", {0.9, 0.0, 0.1, 0.2}, "\r"},
+      // 101: the box game; the third of its eight boxes is a LOSE ALL;
+      // STOP at once.
+      {"boxes", {0.1, 0.2, 0.2, 0.01, 0.2, 0.2, 0.2, 0.2, 0.2}, "S\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShellHarness harness;
+    harness.WriteConfig();
+    std::vector<double> draws;
+    auto& script = harness.script();
+    script.Enter().Enter().Keys("dora").Enter();
+    ScriptWinningGame(draws, script);
+    draws.insert(draws.end(), c.offer.begin(), c.offer.end());
+    script.Keys(c.keys).Key('Y');
+    // The next game: a wrong sum (a pop-up), then "0" ends it.
+    draws.push_back(2.0 / 16 + 0.001);
+    AddRoll(draws, 3, 5);
+    script.Keys("1\r").Key('0').Key('N').Enter();
+    harness.SetDraws(draws);
+    ASSERT_EQ(harness.Run(InstallGame), 0);
+    EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
+
+    const auto& reads = script.screens_at_reads();
+    ASSERT_GE(reads.size(), 6u);
+    // The reads of the "1", the Enter after it, and the "0" after the pop-up.
+    for (size_t back : {5u, 4u, 3u}) {
+      SCOPED_TRACE(back);
+      const platform::Screen& entry = reads[reads.size() - back];
+      EXPECT_TRUE(ScreenHas(entry, "Option or Number(s) to Remove"));
+      EXPECT_TRUE(entry.cursor_visible());
+      EXPECT_EQ(entry.cursor_row(), 20);
+      EXPECT_EQ(entry.cursor_col(), back == 4u ? 57 : 56);
+    }
+  }
+}
+
+// The look at the scores redraws the frame and offers the same roll again;
+// the bottom bar keeps the frame's half blocks until the next roll.
+TEST(TobrekRunTest, TheFrameComesBackWholeAfterTheScores) {
+  ShellHarness harness;
+  harness.WriteConfig();
+  std::vector<double> draws = {1.0 / 16 + 0.001};
+  AddRoll(draws, 3, 5);
+  harness.SetDraws(draws);
+  auto& script = harness.script();
+  script.Enter().Enter().Keys("eve").Enter();
+  script.Key('S').Enter();  // the scores, then back to the game
+  script.Key('0').Key('N').Enter();
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+
+  const auto& reads = script.screens_at_reads();
+  const platform::Screen& back = reads[reads.size() - 3];
+  std::string bar = "\xDB" + std::string(52, '\xDC') + "\xDB";
+  EXPECT_EQ(back.TextAt(22, 11, 54), bar);
+  for (int col = 11; col <= 64; ++col) {
+    EXPECT_EQ(testing_support::Fg(back, 22, col), 1) << col;
+  }
+  EXPECT_TRUE(ScreenHas(back, " 8"));  // the same roll
 }
 
 TEST(TobrekRunTest, AGameWithoutPointsCostsTheDeduction) {

@@ -60,22 +60,16 @@ void PlayBonusRound(shell::Shell& shell, TobrekState& state) {
   } while (result.outcome == Outcome::kAccepted);
 }
 
-// Plays the rolls of one game until it ends (a quit ends the program).
-void PlayRolls(shell::Shell& shell, TobrekState& state) {
-  while (BeginMainPass(state, shell.random())) {
-    ShowTobrekStatus(shell, state.game_score);
-    DrawBottomBar(shell);
-    DrawNumberRows(shell, state.number_board);
+// Offers the roll at the prompt until an entry is more than a look at the
+// scores, the help or a quit not confirmed; those come back to the prompt
+// with the same roll and without a new pass, which would draw the bottom bar
+// over the frame the scores' redraw put back.
+EntryResult ReadRollEntry(shell::Shell& shell, TobrekState& state) {
+  for (;;) {
     ShowRollStatus(shell, state.insurance_markers, state.dice_total);
     const EntryResult result =
         PlayEntry(state, ReadTobrekEntry(shell, state.number_board));
     switch (result.outcome) {
-      case Outcome::kRefused:
-        ReportRefusal(shell, result, /*bonus_round=*/false);
-        break;
-      case Outcome::kQuitRefused:
-        TobrekPopup(shell, TobrekMessage::kQuitOnlyAtStart);
-        break;
       case Outcome::kConfirmQuit:
         if (shell::ConfirmQuit(shell) == 1) {
           shell::UpdateScoreTable(shell, 0, shell::ScoreUpdate::kListOnly);
@@ -89,6 +83,26 @@ void PlayRolls(shell::Shell& shell, TobrekState& state) {
       case Outcome::kHelp:
         shell::RunInGameHelp(shell);
         break;
+      default:
+        return result;
+    }
+  }
+}
+
+// Plays the rolls of one game until it ends (a quit ends the program).
+void PlayRolls(shell::Shell& shell, TobrekState& state) {
+  while (BeginMainPass(state, shell.random())) {
+    ShowTobrekStatus(shell, state.game_score);
+    DrawBottomBar(shell);
+    DrawNumberRows(shell, state.number_board);
+    const EntryResult result = ReadRollEntry(shell, state);
+    switch (result.outcome) {
+      case Outcome::kRefused:
+        ReportRefusal(shell, result, /*bonus_round=*/false);
+        break;
+      case Outcome::kQuitRefused:
+        TobrekPopup(shell, TobrekMessage::kQuitOnlyAtStart);
+        break;
       case Outcome::kBonusRound:
         if (result.markers_paid > 0) {
           TobrekPopup(shell, TobrekMessage::kMarkersPaid,
@@ -101,6 +115,9 @@ void PlayRolls(shell::Shell& shell, TobrekState& state) {
       case Outcome::kAccepted:
       case Outcome::kMarkerSpent:
       case Outcome::kIgnored:
+      case Outcome::kConfirmQuit:  // answered at the prompt
+      case Outcome::kScores:
+      case Outcome::kHelp:
         break;
     }
   }

@@ -29,6 +29,19 @@ wait_for "Acquire Player Name"
 type_slowly "smoke tester"
 send_keys play Enter
 
+# A sum that no roll makes brings up a pop-up; afterwards the cursor shows
+# at the entry field, (20, 56) of the game's screen.
+wait_for "Option or Number(s) to Remove"
+type_slowly 1
+send_keys play Enter
+wait_for "Equal To The Die Total!"
+wait_gone "Equal To The Die Total!"
+sleep 0.3
+cursor=$(tmux -L "$SMOKE_SOCKET" display-message -p -t play \
+  '#{cursor_flag} #{cursor_x},#{cursor_y}')
+[ "$cursor" = "1 $((left + 55)),$((top + 19))" ] ||
+  fail "the cursor after the pop-up is '$cursor'"
+
 for pass in $(seq 1 60); do
   wait_for "Now Playing"
   sleep 0.3
