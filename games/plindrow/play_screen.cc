@@ -1,0 +1,137 @@
+#include "games/plindrow/play_screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "games/plindrow/card_drawing.h"
+#include "games/plindrow/screen_items.h"
+#include "shell/hot_input.h"
+#include "shell/score_table.h"
+#include "shell/screen_items.h"
+#include "shell/screen_primitives.h"
+#include "shell/standings.h"
+
+namespace games::plindrow {
+namespace {
+
+constexpr int kDiscardRow = 11;
+constexpr int kDiscardColumn = 59;
+constexpr int kPromptRow = 22;
+constexpr int kEchoColumn = 71;
+
+void PrintNumber(shell::Shell& shell, double value, int width, int row,
+                 int col) {
+  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width), 15, 0,
+                     row, col);
+}
+
+// The highest score in the standings file, 0 when it has no entries.
+double ScoreToBeat(shell::Shell& shell) {
+  shell::LoadStandings(shell);
+  const auto& table = shell.state.standings_table;
+  double best = 0;
+  for (const shell::StandingsElement& entry : table) {
+    best = std::max(best, entry.score);
+  }
+  return best;
+}
+
+}  // namespace
+
+int CardRow(int depth) { return 4 * depth - 1; }
+
+int CardColumn(int column) { return 1 + 8 * (column - 1); }
+
+void DrawPlindrowScreen(shell::Shell& shell) {
+  shell.screen().SetColours(7, 0);
+  shell.screen().Clear();
+  shell::DrawItems(shell, ColumnLabelItems());
+  const double score_to_beat =
+      shell.competition_flag != 0 ? ScoreToBeat(shell) : 0;
+  shell::DrawItems(shell, PanelItems(shell, score_to_beat));
+}
+
+void ShowPlindrowStatus(shell::Shell& shell) {
+  if (shell.competition_flag != 0) {
+    PrintNumber(shell, shell.state.games_counter, 3, 5, 57);
+  }
+  PrintNumber(shell, shell.state.player_total, 6, 9, 72);
+}
+
+void DrawAllCardBacks(shell::Shell& shell) {
+  for (int depth = 1; depth <= kColumnDepth; ++depth) {
+    for (int column = 1; column <= kColumnCount; ++column) {
+      DrawCardOutline(shell, CardRow(depth), CardColumn(column), 7,
+                      kLightShade);
+    }
+  }
+  DrawCardOutline(shell, kDiscardRow, kDiscardColumn, 7, kLightShade);
+}
+
+void DrawTableau(shell::Shell& shell, const PlindrowState& state) {
+  for (int depth = 1; depth <= kColumnDepth; ++depth) {
+    for (int column = 1; column <= kColumnCount; ++column) {
+      DrawCard(shell, CardRow(depth), CardColumn(column),
+               state.deck[DeckPosition(column, depth)]);
+    }
+  }
+}
+
+void ShowDeckLeft(shell::Shell& shell, const PlindrowState& state) {
+  PrintNumber(shell, CardsLeftInStock(state), 2, 12, 73);
+}
+
+void DrawDiscard(shell::Shell& shell, const PlindrowState& state) {
+  DrawCard(shell, kDiscardRow, kDiscardColumn, state.deck[state.card_index]);
+}
+
+void ShadePlayedCard(shell::Shell& shell, int column, int depth) {
+  const std::string shade(kCardWidth - 2, kLightShade);
+  for (int row : {CardRow(depth) + 1, CardRow(depth) + 2}) {
+    shell::PrintTextAt(shell, shade, 15, 1, row, CardColumn(column) + 1);
+  }
+}
+
+void RedrawPlindrowScreen(shell::Shell& shell, const PlindrowState& state) {
+  DrawPlindrowScreen(shell);
+  ShowPlindrowStatus(shell);
+  DrawAllCardBacks(shell);
+  DrawTableau(shell, state);
+  ShowDeckLeft(shell, state);
+  DrawDiscard(shell, state);
+  for (int column = 1; column <= kColumnCount; ++column) {
+    for (int depth = kColumnDepth; depth > state.tableau[column][0]; --depth) {
+      ShadePlayedCard(shell, column, depth);
+    }
+  }
+}
+
+void ShowGameScore(shell::Shell& shell, double game_score) {
+  PrintNumber(shell, game_score, 4, 9, 60);
+}
+
+void DrawTurnPanel(shell::Shell& shell, double game_score) {
+  ShowGameScore(shell, game_score);
+  shell::DrawItems(shell, TurnButtonItems());
+  shell::ClearRowToEnd(shell, kPromptRow, 59, 0);
+  shell::PrintTextAt(shell, "Column #", 10, 0, kPromptRow, 62);
+  ClearEcho(shell);
+}
+
+void ClearEcho(shell::Shell& shell) {
+  shell::PrintTextAt(shell, "  ", 7, 0, kPromptRow, 70);
+  shell::PrintTextAt(shell, " ", 7, 0, kPromptRow, 70);
+}
+
+void ClearLowerPanel(shell::Shell& shell) {
+  for (int row = 19; row <= 24; ++row) {
+    shell::PrintTextAt(shell, std::string(24, ' '), 7, 0, row, 57);
+  }
+}
+
+std::string ReadPlindrowEntry(shell::Shell& shell) {
+  return shell::GetHotInput(shell, GameBoardSpots(),
+                            {.row = kPromptRow, .col = kEchoColumn});
+}
+
+}  // namespace games::plindrow

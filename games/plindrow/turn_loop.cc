@@ -1,0 +1,144 @@
+#include "games/plindrow/turn_loop.h"
+
+#include <string>
+
+#include "games/plindrow/play_screen.h"
+#include "games/plindrow/popups.h"
+#include "platform/files.h"
+#include "shell/in_game.h"
+#include "shell/player_file.h"
+#include "shell/score_table.h"
+#include "shell/title_menu.h"
+
+namespace games::plindrow {
+namespace {
+
+// Turns the next stock card and shows it, or says that the stock is used up.
+void DrawStockCard(shell::Shell& shell, PlindrowState& state) {
+  if (TurnStockCard(state) == StockTurn::kStockUsedUp) {
+    PlindrowPopup(shell, PlindrowMessage::kStockUsedUp);
+    return;
+  }
+  ShowDeckLeft(shell, state);
+  DrawDiscard(shell, state);
+}
+
+// Moves the lowest card of a column, or says why it cannot go.
+void PlayColumn(shell::Shell& shell, PlindrowState& state, int column) {
+  const MoveResult result = PlayFromColumn(state, column);
+  switch (result.verdict) {
+    case Verdict::kMoved:
+      ShadePlayedCard(shell, column, result.depth);
+      DrawDiscard(shell, state);
+      break;
+    case Verdict::kEmptyColumn:
+      PlindrowPopup(shell, PlindrowMessage::kEmptyColumn);
+      break;
+    case Verdict::kKingOnDiscard:
+      PlindrowPopup(shell, PlindrowMessage::kKingOnDiscard);
+      break;
+    case Verdict::kNotNeighbour:
+      PlindrowPopup(shell, PlindrowMessage::kNotNeighbour);
+      break;
+    case Verdict::kNoSuchColumn:
+      break;
+  }
+}
+
+// Reads entries until one means something; a Yes to the quit question ends
+// the program without crediting the game.
+Entry ReadEntry(shell::Shell& shell) {
+  for (;;) {
+    const Entry entry = ParseEntry(ReadPlindrowEntry(shell));
+    if (entry.action == Action::kQuit) {
+      if (shell::ConfirmQuit(shell) == 1) shell::ShowFinalScoresAndExit(shell);
+    } else if (entry.action != Action::kNone) {
+      return entry;
+    }
+    ClearEcho(shell);
+  }
+}
+
+// Plays the turns of a game until it ends by itself.
+void PlayTurns(shell::Shell& shell, PlindrowState& state) {
+  for (;;) {
+    switch (BeginTurn(state)) {
+      case TurnStart::kAllCleared:
+        PlindrowPopup(shell, PlindrowMessage::kAllCleared);
+        return;
+      case TurnStart::kNoMovesLeft:
+        PlindrowPopup(shell, PlindrowMessage::kNoMovesLeft);
+        return;
+      case TurnStart::kPlay:
+        break;
+    }
+    DrawTurnPanel(shell, state.game_score);
+    const Entry entry = ReadEntry(shell);
+    switch (entry.action) {
+      case Action::kRedraw:
+        RedrawPlindrowScreen(shell, state);
+        break;
+      case Action::kScores:
+        shell::ShowScoresFromGame(shell);
+        RedrawPlindrowScreen(shell, state);
+        break;
+      case Action::kDrawCard:
+        DrawStockCard(shell, state);
+        break;
+      case Action::kHelp:
+        shell::RunInGameHelp(shell);
+        break;
+      case Action::kAbout:
+        shell::ShowAboutBox(shell, std::string(shell.params.game_title),
+                            shell.version_number, shell.version_date,
+                            shell.year_span);
+        break;
+      case Action::kInstructions: {
+        const std::string path =
+            shell.DataPath(shell.params.in_game_instructions_file);
+        if (platform::FileExists(path)) {
+          shell::ShowTextFile(
+              shell, path,
+              std::string(shell.params.in_game_instructions_title));
+        }
+        break;
+      }
+      case Action::kColumn:
+        PlayColumn(shell, state, entry.column);
+        break;
+      case Action::kQuit:
+      case Action::kNone:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void FinishPlindrowGame(shell::Shell& shell, PlindrowState& state) {
+  // The extra-points offer comes first, every time; its points are stored
+  // with the game's.
+  const bool extra_shown =
+      shell::StoreGamePoints(shell, FinalScore(state, 0), true);
+  ShowGameScore(shell, state.game_score);
+  if (extra_shown) RedrawPlindrowScreen(shell, state);
+  shell::OfferNextGame(shell);
+  ClearLowerPanel(shell);
+}
+
+void PlayPlindrowGame(shell::Shell& shell, PlindrowState& state) {
+  StartGame(state);
+  shell::CountPlayerGame(shell);
+  // Later games of a run draw their faces over the last game's screen.
+  const bool replay = shell.state.replay_flag != 0;
+  if (!replay) DrawPlindrowScreen(shell);
+  ShowPlindrowStatus(shell);
+  DealGame(state, shell.random());
+  if (!replay) DrawAllCardBacks(shell);
+  DrawTableau(shell, state);
+  DrawStockCard(shell, state);
+  PlayTurns(shell, state);
+  FinishPlindrowGame(shell, state);
+}
+
+}  // namespace games::plindrow
