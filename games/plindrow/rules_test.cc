@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "games/plindrow/test_decks.h"
 #include "platform/random.h"
 
 namespace games::plindrow {
@@ -77,25 +78,6 @@ TurnStart PlayGreedily(PlindrowState& state) {
       EXPECT_EQ(TurnStockCard(state), StockTurn::kTurned);
     }
   }
-}
-
-// The 104 draws with which the shuffle turns the stored order into `target`:
-// the first pass leaves every card in place, and the second pass is undone
-// from its last swap back to its first.
-std::vector<double> DrawsFor(std::array<std::string_view, kDeckSize> target) {
-  std::vector<double> draws(kDeckSize, 0.999999);
-  std::vector<double> second(kDeckSize);
-  for (int i = kDeckSize; i >= 1; --i) {
-    // Swap i placed the card stored at position i (untouched before it) at j.
-    const int j = static_cast<int>(std::find(target.begin(), target.end(),
-                                             kCardDataBlock[i - 1]) -
-                                   target.begin()) +
-                  1;
-    second[i - 1] = (j - 0.5) / i;
-    std::swap(target[i - 1], target[j - 1]);
-  }
-  draws.insert(draws.end(), second.begin(), second.end());
-  return draws;
 }
 
 TEST(PlindrowDeckTest, StoredOrderHoldsEachCardOnceSuitBySuit) {
@@ -347,38 +329,8 @@ TEST(PlindrowEntryTest, KeysMapToTheirActions) {
 }
 
 TEST(PlindrowGameTest, AClearedTableauEndsWithTheBonus) {
-  // Four columns of 2 to 6 and three of 8 to Q (from the lowest up); the
-  // stock turns four Aces, four 7s, the other five and the four Kings.
-  const std::array<std::array<char, 5>, kColumnCount> chains = {{
-      {'2', '3', '4', '5', '6'},
-      {'2', '3', '4', '5', '6'},
-      {'2', '3', '4', '5', '6'},
-      {'2', '3', '4', '5', '6'},
-      {'8', '9', 'T', 'J', 'Q'},
-      {'8', '9', 'T', 'J', 'Q'},
-      {'8', '9', 'T', 'J', 'Q'},
-  }};
-  const std::string_view stock =
-      "AAAA7777"
-      "89TJQ"
-      "KKKK";
-  std::array<std::string_view, kDeckSize> target;
-  std::array<int, 14> used{};  // suits handed out per value
-  auto take = [&](char rank) {
-    const int value = CardValue(std::string_view(&rank, 1));
-    return kCardDataBlock[13 * used[value]++ + value - 1];
-  };
-  for (int column = 1; column <= kColumnCount; ++column) {
-    for (int k = 0; k < kColumnDepth; ++k) {
-      target[DeckPosition(column, kColumnDepth - k) - 1] =
-          take(chains[column - 1][k]);
-    }
-  }
-  for (size_t i = 0; i < stock.size(); ++i) {
-    target[kTableauSize + i] = take(stock[i]);
-  }
-
-  platform::ScriptedRandom random(DrawsFor(target));
+  const test_decks::DeckOrder target = test_decks::ClearingDeck();
+  platform::ScriptedRandom random(test_decks::DrawsFor(target));
   PlindrowState state;
   state.game_score = 77;
   state.all_cleared_bonus = 5000;
@@ -398,7 +350,7 @@ TEST(PlindrowGameTest, AClearedTableauEndsWithTheBonus) {
 TEST(PlindrowGameTest, TheStoredOrderIsClearedWithoutAShuffle) {
   // Without a shuffle the lowest row is the clubs 3 to 9 under the 10 of
   // clubs: the 9 to 3 go down in a run, then the 2 and Ace above them.
-  platform::ScriptedRandom random(std::vector<double>(104, 0.999999));
+  platform::ScriptedRandom random(test_decks::KeepOrderDraws());
   PlindrowState state;
   StartGame(state);
   DealGame(state, random);

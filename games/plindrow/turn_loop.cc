@@ -118,10 +118,12 @@ void PlayTurns(shell::Shell& shell, PlindrowState& state) {
 void FinishPlindrowGame(shell::Shell& shell, PlindrowState& state) {
   // The extra-points offer comes first, every time; its points are stored
   // with the game's.
-  const bool extra_shown =
-      shell::StoreGamePoints(shell, FinalScore(state, 0), true);
+  // The redraw after an extra-points game leaves out the turn panel, so the
+  // game's points are shown after it.
+  if (shell::StoreGamePoints(shell, FinalScore(state, 0), true)) {
+    RedrawPlindrowScreen(shell, state);
+  }
   ShowGameScore(shell, state.game_score);
-  if (extra_shown) RedrawPlindrowScreen(shell, state);
   shell::OfferNextGame(shell);
   ClearLowerPanel(shell);
 }
