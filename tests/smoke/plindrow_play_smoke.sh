@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Plindrow Solitaire played as a person plays it: read the discard and the
+# lowest card of each column from the screen, play a column that is one
+# above or below the discard (by typing its number or clicking its label),
+# else draw a card (by key or by the button), to the end of a game; the
+# player file then holds the points that the screen showed.
+source "$(dirname "$0")/smoke_lib.sh"
+
+dir=$(stage_program "$1" plindrow)
+start_program "$dir" plindrow 100 40
+top=7 left=10  # where the 80x25 screen starts in the 100x40 window
+
+type_slowly() {
+  local i
+  for ((i = 0; i < ${#1}; i++)); do
+    send_keys play -l "${1:i:1}"
+    sleep 0.15
+  done
+}
+
+# The helpers below set variables rather than print, so that reading a
+# screen starts no process.
+lines=() ch="" val=0 sig=""
+
+# load SCREEN: keeps the window's lines for `cell`.
+load() { mapfile -t lines <<<"$1"; }
+
+# cell ROW COL: sets ch to the character at a cell of the game's screen as
+# last loaded, counted in characters whatever glyphs the terminal shows.
+cell() {
+  local LC_ALL=C.UTF-8
+  local line=${lines[top + $1 - 1]-}
+  ch=${line:left+$2-1:1}
+}
+
+# rank_value: sets val to the value of the rank in ch, 0 for anything else.
+rank_value() {
+  case $ch in
+    A) val=1 ;; [2-9]) val=$ch ;; T) val=10 ;; J) val=11 ;;
+    Q) val=12 ;; K) val=13 ;; *) val=0 ;;
+  esac
+}
+
+# signature SCREEN: sets sig to what changes when a move or a draw shows:
+# the discard's rank, the deck count and the game's points.
+signature() {
+  load "$1"
+  sig=""
+  local place
+  for place in "12 61" "12 73" "12 74" "9 62" "9 63"; do
+    cell $place
+    sig+=$ch
+  done
+}
+
+# game_score SCREEN: sets val to the game's points shown on the panel.
+game_score() {
+  load "$1"
+  local digits="" col
+  for col in 60 61 62 63; do
+    cell 9 $col
+    digits+=$ch
+  done
+  val=$((digits + 0))
+}
+
+wait_for "Play the Game"
+send_keys play Enter
+wait_for "PLAYER NAME LOGIN"
+send_keys play Enter
+wait_for "Acquire Player Name"
+type_slowly "smoke tester"
+send_keys play Enter
+
+moves=0 draws=0 bonus=0
+for pass in $(seq 1 120); do
+  screen=$(screen_text)
+  if [[ $screen =~ "Want To Play Another Game"|"E X T R A" ]]; then break; fi
+  if [[ $screen =~ CONGRATULATIONS|SORRY|"Please Continue"|"In The Selected" ]] ||
+    [[ $screen != *"Column #"* ]]; then
+    sleep 0.3
+    continue
+  fi
+  load "$screen"
+  cell 12 61
+  rank_value
+  discard=$val
+  [ "$discard" != 0 ] || fail "no discard on the screen"
+  # The lowest card of each column: the deepest face whose rank shows.
+  pick=0
+  for column in 1 2 3 4 5 6 7; do
+    for depth in 5 4 3 2 1; do
+      cell $((4 * depth)) $((3 + 8 * (column - 1)))
+      rank_value
+      rank=$val
+      [ "$rank" = 0 ] || break
+    done
+    if ((rank != 0 && discard != 13 && (rank - discard == 1 || discard - rank == 1))); then
+      pick=$column
+      break
+    fi
+  done
+  signature "$screen"
+  before=$sig
+  if ((pick != 0)); then
+    moves=$((moves + 1))
+    if ((moves % 2)); then
+      type_slowly "$pick"
+    else  # the label above or below the column, in turn
+      if ((moves % 4)); then row=2; else row=23; fi
+      click play $((top + row)) $((left + 4 + 8 * (pick - 1)))
+    fi
+  else
+    draws=$((draws + 1))
+    if ((draws % 2)); then
+      type_slowly D
+    else
+      click play $((top + 17)) $((left + 62))  # the Draw Card button
+    fi
+  fi
+  # Wait until the move or the card shows (or the game has ended).
+  for i in $(seq 1 30); do
+    screen=$(screen_text)
+    signature "$screen"
+    [ "$sig" = "$before" ] || break
+    [[ $screen =~ CONGRATULATIONS|SORRY|"Want To Play" ]] && break
+    sleep 0.1
+  done
+done
+((moves + draws > 0)) || fail "nothing was played"
+
+# The end: the bonus message when the table was cleared, then perhaps an
+# extra-points game.
+extra=0
+for i in $(seq 1 80); do
+  screen=$(screen_text)
+  grep -q "Won A 5000 Point Bonus" <<<"$screen" && bonus=5000
+  if grep -q "Want To Play Another Game" <<<"$screen"; then break; fi
+  if grep -q "E X T R A" <<<"$screen"; then extra=1; fi
+  if grep -q "Pick a BOX" <<<"$screen"; then
+    type_slowly S
+  elif grep -q "Press \[ENTER\] to Continue" <<<"$screen"; then
+    send_keys play Enter
+  fi
+  sleep 0.3
+done
+wait_for "Want To Play Another Game?"
+game_score "$(screen_text)"
+score=$val
+type_slowly N
+wait_for "TOP         PLAYERS"
+shown=$(screen_text | grep -F "SMOKE TESTER" | awk '{print $3}' || true)
+send_keys play Enter
+status=$(wait_status "$dir" play)
+[ "$status" = 0 ] || fail "exit status $status"
+stored=$(od -A n -t f8 -j 32 -N 8 "$dir/PLINDROW.USR" | awk '{printf "%d", $1}')
+[ -n "$shown" ] || shown=0  # a total of 0 ends the list before the player
+[ "$stored" = "$shown" ] || fail "the list showed '$shown', the file holds '$stored'"
+if ((extra == 0)); then
+  [ "$stored" = $((score + bonus)) ] ||
+    fail "the game showed $score points (bonus $bonus), the file holds $stored"
+fi
+echo "plindrow play smoke: ok ($moves moves, $draws draws, $stored points)"
