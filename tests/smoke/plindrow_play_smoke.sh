@@ -48,7 +48,7 @@ signature() {
   sig=""
   local place
   for place in "12 61" "12 73" "12 74" "9 62" "9 63"; do
-    cell $place
+    cell $place  # "row col", split on purpose
     sig+=$ch
   done
 }
@@ -73,7 +73,7 @@ type_slowly "smoke tester"
 send_keys play Enter
 
 moves=0 draws=0 bonus=0
-for pass in $(seq 1 120); do
+for _ in $(seq 1 120); do
   screen=$(screen_text)
   if [[ $screen =~ "Want To Play Another Game"|"E X T R A" ]]; then break; fi
   if [[ $screen =~ CONGRATULATIONS|SORRY|"Please Continue"|"In The Selected" ]] ||
