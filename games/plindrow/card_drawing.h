@@ -15,16 +15,15 @@ inline constexpr int kCardHeight = 4;
 // The light-shade character of card backs and of moved cards' places.
 inline constexpr char kLightShade = '\xB0';
 
-// Draws a card frame with its top left at (row, col) in `colour` on black,
+// Draws a card frame with its top left at (row, col) in `fg` on black,
 // its two inner rows filled with `fill` between full blocks.
-void DrawCardOutline(shell::Shell& shell, int row, int col, int colour,
-                     char fill);
+void DrawCardOutline(shell::Shell& shell, int row, int col, int fg, char fill);
 
 // Draws a face inside the frame drawn at (row, col): a blank and the rank in
-// `colour` on grey with three white-on-grey blanks behind it, then three
-// blanks, the suit glyph and a blank in `colour` on grey.
+// `fg` on grey with three white-on-grey blanks behind it, then three
+// blanks, the suit glyph and a blank in `fg` on grey.
 void DrawCardFace(shell::Shell& shell, int row, int col, char glyph, char rank,
-                  int colour);
+                  int fg);
 
 // Draws a card's face at (row, col) from its code (rank, blank, suit digit):
 // hearts and diamonds red, clubs and spades black; the glyph is the

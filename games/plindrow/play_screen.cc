@@ -5,6 +5,7 @@
 
 #include "games/plindrow/card_drawing.h"
 #include "games/plindrow/screen_items.h"
+#include "platform/colours.h"
 #include "shell/hot_input.h"
 #include "shell/score_table.h"
 #include "shell/screen_items.h"
@@ -14,6 +15,8 @@
 namespace games::plindrow {
 namespace {
 
+namespace colour = platform::colour;
+
 constexpr int kDiscardRow = 11;
 constexpr int kDiscardColumn = 59;
 constexpr int kPromptRow = 22;
@@ -21,8 +24,8 @@ constexpr int kEchoColumn = 71;
 
 void PrintNumber(shell::Shell& shell, double value, int width, int row,
                  int col) {
-  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width), 15, 0,
-                     row, col);
+  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width),
+                     colour::kWhite, colour::kBlack, row, col);
 }
 
 // The highest score in the standings file, 0 when it has no entries.
@@ -43,7 +46,7 @@ int CardRow(int depth) { return 4 * depth - 1; }
 int CardColumn(int column) { return 1 + 8 * (column - 1); }
 
 void DrawPlindrowScreen(shell::Shell& shell) {
-  shell.screen().SetColours(7, 0);
+  shell.screen().SetColours(colour::kLightGrey, colour::kBlack);
   shell.screen().Clear();
   shell::DrawItems(shell, ColumnLabelItems());
   const double score_to_beat =
@@ -61,11 +64,12 @@ void ShowPlindrowStatus(shell::Shell& shell) {
 void DrawAllCardBacks(shell::Shell& shell) {
   for (int depth = 1; depth <= kColumnDepth; ++depth) {
     for (int column = 1; column <= kColumnCount; ++column) {
-      DrawCardOutline(shell, CardRow(depth), CardColumn(column), 7,
-                      kLightShade);
+      DrawCardOutline(shell, CardRow(depth), CardColumn(column),
+                      colour::kLightGrey, kLightShade);
     }
   }
-  DrawCardOutline(shell, kDiscardRow, kDiscardColumn, 7, kLightShade);
+  DrawCardOutline(shell, kDiscardRow, kDiscardColumn, colour::kLightGrey,
+                  kLightShade);
 }
 
 void DrawTableau(shell::Shell& shell, const PlindrowState& state) {
@@ -88,7 +92,8 @@ void DrawDiscard(shell::Shell& shell, const PlindrowState& state) {
 void ShadePlayedCard(shell::Shell& shell, int column, int depth) {
   const std::string shade(kCardWidth - 2, kLightShade);
   for (int row : {CardRow(depth) + 1, CardRow(depth) + 2}) {
-    shell::PrintTextAt(shell, shade, 15, 1, row, CardColumn(column) + 1);
+    shell::PrintTextAt(shell, shade, colour::kWhite, colour::kBlue, row,
+                       CardColumn(column) + 1);
   }
 }
 
@@ -114,18 +119,22 @@ void DrawTurnPanel(shell::Shell& shell, double game_score) {
   ShowGameScore(shell, game_score);
   shell::DrawItems(shell, TurnButtonItems());
   shell::ClearRowToEnd(shell, kPromptRow, 59, 0);
-  shell::PrintTextAt(shell, "Column #", 10, 0, kPromptRow, 62);
+  shell::PrintTextAt(shell, "Column #", colour::kLightGreen, colour::kBlack,
+                     kPromptRow, 62);
   ClearEcho(shell);
 }
 
 void ClearEcho(shell::Shell& shell) {
-  shell::PrintTextAt(shell, "  ", 7, 0, kPromptRow, 70);
-  shell::PrintTextAt(shell, " ", 7, 0, kPromptRow, 70);
+  shell::PrintTextAt(shell, "  ", colour::kLightGrey, colour::kBlack,
+                     kPromptRow, 70);
+  shell::PrintTextAt(shell, " ", colour::kLightGrey, colour::kBlack, kPromptRow,
+                     70);
 }
 
 void ClearLowerPanel(shell::Shell& shell) {
   for (int row = 19; row <= 24; ++row) {
-    shell::PrintTextAt(shell, std::string(24, ' '), 7, 0, row, 57);
+    shell::PrintTextAt(shell, std::string(24, ' '), colour::kLightGrey,
+                       colour::kBlack, row, 57);
   }
 }
 

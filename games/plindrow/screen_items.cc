@@ -5,19 +5,17 @@
 #include <string_view>
 
 #include "games/plindrow/rules.h"
+#include "platform/colours.h"
 #include "shell/score_table.h"
 #include "shell/standings.h"
 
 namespace games::plindrow {
 namespace {
 
+namespace colour = platform::colour;
 using shell::Highlight;
 
-constexpr int kYellow = 14;
-constexpr int kLightBlue = 9;
-constexpr int kLightCyan = 11;
-constexpr int kLabel = 12;
-constexpr int kWhite = 15;
+constexpr int kLabel = colour::kLightRed;
 
 // The double-line frame of the deck picture, 7 wide and 4 high.
 constexpr std::string_view kDeckTop = "\xC9\xCD\xCD\xCD\xCD\xCD\xBB";
@@ -35,9 +33,9 @@ shell::ScreenItem Button(int row, std::string text, int letter_offset,
   return {.row = row,
           .col = 59,
           .text = std::move(text),
-          .fg = kLightBlue,
-          .highlight = Highlight{1, 12, kLightCyan},
-          .second_highlight = Highlight{letter_offset, 1, kYellow},
+          .fg = colour::kLightBlue,
+          .highlight = Highlight{1, 12, colour::kLightCyan},
+          .second_highlight = Highlight{letter_offset, 1, colour::kYellow},
           .click = shell::ResultClick(std::move(answer), 0, 13)};
 }
 
@@ -51,9 +49,9 @@ std::vector<shell::ScreenItem> ColumnLabelItems() {
       items.push_back({.row = row,
                        .col = 2 + 8 * (column - 1),
                        .text = "[ " + digit + " ]",
-                       .fg = kYellow,
-                       .highlight = Highlight{0, 1, kLightBlue},
-                       .second_highlight = Highlight{4, 1, kLightBlue},
+                       .fg = colour::kYellow,
+                       .highlight = Highlight{0, 1, colour::kLightBlue},
+                       .second_highlight = Highlight{4, 1, colour::kLightBlue},
                        .click = shell::Click{
                            .outcome = shell::HotSpot::Outcome::kEchoedResult,
                            .answer = digit,
@@ -67,37 +65,37 @@ std::vector<shell::ScreenItem> ColumnLabelItems() {
 std::vector<shell::ScreenItem> PanelItems(const shell::Shell& shell,
                                           double score_to_beat) {
   std::vector<shell::ScreenItem> items = {
-      {1, 58, " PLINDROW Solitaire ", 1, 7},
-      {3, 74, "Score", kLabel, 0},
-      {4, 60, "Game         To Beat", kLabel, 0},
+      {1, 58, " PLINDROW Solitaire ", colour::kBlue, colour::kLightGrey},
+      {3, 74, "Score", kLabel},
+      {4, 60, "Game         To Beat", kLabel},
   };
   if (shell.competition_flag != 0) {
-    items.push_back({5, 60, " of", kLightCyan, 0});
+    items.push_back({5, 60, " of", colour::kLightCyan});
     items.push_back(
         {5, 74,
          shell::FormatNumberField(static_cast<int64_t>(score_to_beat), 5),
-         kWhite, 0});
+         colour::kWhite, 0});
     items.push_back(
         {5, 63, " " + shell::SetScreenTextNumber(shell.state.play_limit, 0),
-         kWhite, 0});
+         colour::kWhite, 0});
   } else {
-    items.push_back({5, 58, "Unlimited", kLightCyan, 0});
-    items.push_back({5, 75, "N/A", kLightCyan, 0});
+    items.push_back({5, 58, "Unlimited", colour::kLightCyan});
+    items.push_back({5, 75, "N/A", colour::kLightCyan});
   }
   const std::vector<shell::ScreenItem> fixed = {
-      {8, 58, "Curr Score    Hi-Score", kLabel, 0},
-      {11, 70, std::string(kDeckTop), kLightBlue, 0},
-      {12, 70, std::string(kDeckSide), kLightBlue, 0},
-      {13, 70, std::string(kDeckSide), kLightBlue, 0},
-      {14, 70, std::string(kDeckBottom), kLightBlue, 0},
-      {15, 59, "Discard", kLabel, 0},
-      {15, 72, "Deck", kLabel, 0},
-      {13, 72, "Left", kWhite, 0},
+      {8, 58, "Curr Score    Hi-Score", kLabel},
+      {11, 70, std::string(kDeckTop), colour::kLightBlue},
+      {12, 70, std::string(kDeckSide), colour::kLightBlue},
+      {13, 70, std::string(kDeckSide), colour::kLightBlue},
+      {14, 70, std::string(kDeckBottom), colour::kLightBlue},
+      {15, 59, "Discard", kLabel},
+      {15, 72, "Deck", kLabel},
+      {13, 72, "Left", colour::kWhite},
       {.row = 25,
        .col = shell::kCentred,
        .text = "Now Playing: " + Trimmed(shell.current_player),
-       .fg = kWhite,
-       .highlight = Highlight{0, 11, kLightCyan}},
+       .fg = colour::kWhite,
+       .highlight = Highlight{0, 11, colour::kLightCyan}},
   };
   items.insert(items.end(), fixed.begin(), fixed.end());
   return items;
