@@ -145,5 +145,43 @@ TEST(PlindrowRunTest, AQuitGameIsCountedButAddsNothing) {
   EXPECT_EQ(ReadsShowing(harness, "Want To Play Another Game?"), 0);
 }
 
+TEST(PlindrowRunTest, ServicesLeaveThePlayScreenAsItWas) {
+  for (const bool with_instructions : {true, false}) {
+    SCOPED_TRACE(with_instructions ? "with instructions" : "without");
+    ShellHarness harness(shell::ProgramId::kPlindrow);
+    harness.WriteConfig();
+    if (with_instructions) {
+      harness.folder().Write("PLINDROW.INS", "Over or under.\r\n");
+    }
+    harness.SetDraws(test_decks::KeepOrderDraws());
+    auto& script = harness.script();
+    script.Enter().Enter().Keys("alice").Enter();
+    script.Keys("76");         // two moves, so that places are shaded
+    script.Key('S').Enter();   // the top players, then the screen again
+    script.Key('R');           // drawn anew
+    script.Key('H').Escape();  // the help menu, cancelled
+    script.Key('A').Enter();   // the About box
+    script.Key('I');           // the instructions, where there are some
+    if (with_instructions) script.Escape();
+    script.Key('Q').Key('Y').Enter();
+    ASSERT_EQ(harness.Run(InstallGame), 0);
+    EXPECT_EQ(script.steps_left(), 0u);
+    EXPECT_EQ(ReadsShowing(harness, "About PLINDROW"), 1);
+    EXPECT_EQ(ReadsShowing(harness, "HELP MENU"), 1);
+    EXPECT_EQ(ReadsShowing(harness, "Over or under."), with_instructions);
+
+    // The prompt after each service shows the screen of the prompt before
+    // it: S, R, H, A, I and Q are read on one picture.
+    const auto& reads = script.screens_at_reads();
+    const int scores = FirstReadShowing(script, "TOP         PLAYERS");
+    ASSERT_GT(scores, 0);
+    const platform::Screen& before = reads[scores - 1];
+    EXPECT_EQ(ShadedCells(before), 20);
+    int same = 0;
+    for (const platform::Screen& screen : reads) same += screen == before;
+    EXPECT_EQ(same, 6);
+  }
+}
+
 }  // namespace
 }  // namespace games::plindrow
