@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/plindrow/card_drawing.h"
@@ -11,6 +12,8 @@
 #include "games/plindrow/screen_items.h"
 #include "games/plindrow/test_decks.h"
 #include "platform/colours.h"
+#include "shell/records.h"
+#include "shell/standings.h"
 #include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
 
@@ -122,6 +125,7 @@ TEST_F(PlindrowScreenTest, DeckCountFromSixteenDownToZero) {
 
 TEST_F(PlindrowScreenTest, CompetitionPanelShowsGamesLimitAndScoreToBeat) {
   shell_.competition_flag = 1;
+  std::string players;
   DrawPlindrowScreen(shell_);
   ShowPlindrowStatus(shell_);
   // No standings file: the score to beat is 0.
@@ -131,6 +135,21 @@ TEST_F(PlindrowScreenTest, CompetitionPanelShowsGamesLimitAndScoreToBeat) {
                            {5, 74, "    0", colour::kWhite, colour::kBlack},
                            {9, 72, " 12345", colour::kWhite, colour::kBlack}});
   EXPECT_EQ(screen_.TextAt(5, 66, 8), std::string(8, ' '));
+
+  // With entries, the highest of them.
+  for (const auto& [name, total] : std::vector<std::pair<std::string, double>>{
+           {"BOB", 4321.0}, {"CAROL", 812.0}}) {
+    shell::PlayerRecord record;
+    record.set_player_name(name);
+    record.set_total_score(total);
+    record.set_record_flag('Y');
+    players += record.view();
+  }
+  harness_.folder().Write("PLINDROW.USR", players);
+  shell_.site_name = "Home";
+  shell::UpdateStandingsFile(shell_);
+  DrawPlindrowScreen(shell_);
+  ExpectAllShown(screen_, {{5, 74, " 4321", colour::kWhite, colour::kBlack}});
 }
 
 TEST_F(PlindrowScreenTest, ClearLowerPanelBlanksRowsNineteenToTwentyFour) {
