@@ -30,7 +30,8 @@
 //   }
 //
 // Finishing a game: the extra-points offer first, then FinalScore(state,
-// extra_points) is the points the game adds to the player's total.
+// extra_points) is the points the game adds to the player's total (the turn
+// loop passes 0 and lets the shell add the extra points as it stores them).
 #ifndef GAMES_PLINDROW_RULES_H_
 #define GAMES_PLINDROW_RULES_H_
 

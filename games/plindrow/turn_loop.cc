@@ -116,10 +116,9 @@ void PlayTurns(shell::Shell& shell, PlindrowState& state) {
 }  // namespace
 
 void FinishPlindrowGame(shell::Shell& shell, PlindrowState& state) {
-  // The extra-points offer comes first, every time; its points are stored
-  // with the game's.
-  // The redraw after an extra-points game leaves out the turn panel, so the
-  // game's points are shown after it.
+  // The shell makes the extra-points offer first, every time, and stores its
+  // points with the bonus and the game's. The redraw after an extra-points
+  // game leaves out the turn panel, so the game's points are shown after it.
   if (shell::StoreGamePoints(shell, FinalScore(state, 0), true)) {
     RedrawPlindrowScreen(shell, state);
   }
