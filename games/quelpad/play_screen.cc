@@ -1,0 +1,141 @@
+#include "games/quelpad/play_screen.h"
+
+#include <string_view>
+
+#include "games/quelpad/screen_items.h"
+#include "shell/hot_input.h"
+#include "shell/score_table.h"
+#include "shell/screen_items.h"
+#include "shell/screen_primitives.h"
+#include "shell/standings.h"
+
+namespace games::quelpad {
+namespace {
+
+constexpr char kPip = '\xFE';
+constexpr char kLightShade = '\xB0';
+
+// The die faces row by row: o a pip, . a blank.
+constexpr std::string_view kFaces[6][3] = {
+    {".....", "..o..", "....."}, {"o....", ".....", "....o"},
+    {"o....", "..o..", "....o"}, {"o...o", ".....", "o...o"},
+    {"o...o", "..o..", "o...o"}, {"o...o", "o...o", "o...o"}};
+
+constexpr int kDie1Top = 5;
+constexpr int kDie2Top = 13;
+constexpr int kEntryRow = 20;
+constexpr int kEntryCol = 70;
+constexpr int kEntryLength = 2;
+
+void PrintAt(shell::Shell& shell, std::string_view text, int row, int col,
+             int fg, int bg) {
+  shell::PrintTextAt(shell, text, fg, bg, row, col);
+}
+
+// A panel number right-aligned in `width` cells, with one blank behind it
+// that wipes the last digit of a longer number shown before.
+void PrintNumber(shell::Shell& shell, double value, int row, int col,
+                 int width) {
+  PrintAt(shell, shell::SetScreenTextNumber(value, width) + " ", row, col, 15,
+          0);
+}
+
+// The highest score of the standings, which competition mode shows as the
+// score to beat; 0 without standings.
+double ScoreToBeat(shell::Shell& shell) {
+  if (shell.competition_flag == 0) return 0;
+  shell::LoadStandings(shell);
+  const auto& table = shell.state.standings_table;
+  return table.empty() ? 0 : table.front().score;
+}
+
+}  // namespace
+
+std::array<std::string, 3> PipRows(int value) {
+  std::array<std::string, 3> rows;
+  for (int r = 0; r < 3; ++r) {
+    for (char c : kFaces[value - 1][r])
+      rows[r].push_back(c == 'o' ? kPip : ' ');
+  }
+  return rows;
+}
+
+void DrawQuelpadScreen(shell::Shell& shell, const QuelpadState& state) {
+  shell.screen().SetColours(7, 0);
+  shell.screen().Clear();
+  DrawSquareGrid(shell, state);
+  shell::DrawItems(shell, PanelItems(shell, ScoreToBeat(shell)));
+}
+
+void DrawSquareGrid(shell::Shell& shell, const QuelpadState& state) {
+  shell::DrawItems(shell, BoardItems(state));
+}
+
+void EraseSquare(shell::Shell& shell, int square) {
+  for (int row = 0; row < 5; ++row) {
+    PrintAt(shell, "      ", SquareRow(square) + row, SquareColumn(square), 7,
+            0);
+  }
+}
+
+void DrawDiceBlocks(shell::Shell& shell) {
+  const std::string shade(9, kLightShade);
+  for (int top : {kDie1Top, kDie2Top}) {
+    for (int row = top; row < top + 5; ++row)
+      PrintAt(shell, shade, row, 46, 6, 0);
+  }
+}
+
+void DrawPipFace(shell::Shell& shell, int value, int top_row) {
+  const std::array<std::string, 3> rows = PipRows(value);
+  for (int r = 0; r < 3; ++r) PrintAt(shell, rows[r], top_row + r, 48, 0, 7);
+}
+
+void DrawDicePair(shell::Shell& shell, int die1, int die2) {
+  DrawDiceBlocks(shell);
+  DrawPipFace(shell, die1, kDie1Top + 1);
+  DrawPipFace(shell, die2, kDie2Top + 1);
+}
+
+void ShowQuelpadStatus(shell::Shell& shell, const QuelpadState& state) {
+  PrintNumber(shell, state.extra_rolls, 13, 73, 2);
+  PrintNumber(shell, state.column_bonus_tally, 12, 73, 2);
+  PrintNumber(shell, state.game_score, 9, 61, 5);
+  if (shell.competition_flag != 0) {
+    PrintNumber(shell, shell.state.games_counter, 6, 58, 3);
+  }
+  PrintNumber(shell, shell.state.player_total, 9, 73, 6);
+}
+
+void DrawSquaresButtons(shell::Shell& shell) {
+  shell::DrawItems(shell, ButtonItems());
+}
+
+void ClearButtonArea(shell::Shell& shell) {
+  const std::string blanks(22, ' ');
+  for (int row = 15; row <= 22; ++row) PrintAt(shell, blanks, row, 59, 7, 0);
+}
+
+void RedrawQuelpadScreen(shell::Shell& shell, const QuelpadState& state) {
+  DrawQuelpadScreen(shell, state);
+  for (int k = 1; k <= kSquareCount; ++k) {
+    if (SquareNumber(state, k) == 0) EraseSquare(shell, k);
+  }
+  DrawDicePair(shell, state.die1, state.die2);
+  ShowQuelpadStatus(shell, state);
+}
+
+std::string ReadSquareEntry(shell::Shell& shell) {
+  const shell::ScreenItem prompt = SquarePromptItem();
+  shell::DrawItems(shell, {&prompt, 1});
+  shell.screen().MoveCursor(kEntryRow, kEntryCol);
+  return shell::GetHotInput(shell, GameBoardSpots(),
+                            {.row = kEntryRow,
+                             .col = kEntryCol,
+                             .fg = 7,
+                             .bg = 0,
+                             .max_length = kEntryLength,
+                             .instant_keys = "HQS"});
+}
+
+}  // namespace games::quelpad

@@ -1,0 +1,160 @@
+#include "games/quelpad/screen_items.h"
+
+#include <cmath>
+#include <string>
+
+#include "shell/records.h"
+#include "shell/standings.h"
+
+namespace games::quelpad {
+namespace {
+
+using shell::Highlight;
+using shell::ScreenItem;
+
+constexpr int kFrameWidth = 6;
+constexpr int kFrameHeight = 5;
+constexpr int kFrameFg = 9;
+constexpr int kSquareNumberFg = 14;
+constexpr int kValueFg = 15;
+constexpr int kHeadingFg = 12;
+constexpr int kLabelFg = 10;
+constexpr int kButtonFg = 9;
+
+// Code page 437 box characters of a square's frame.
+constexpr char kFrameTop[] = "\xC9\xCD\xCD\xCD\xCD\xBB";  // ╔════╗
+constexpr char kFrameSide[] = "\xBA    \xBA";             // ║    ║
+constexpr char kFrameBottom[] = "\xC8\xCD\xCD\xCD\xCD\xBC";  // ╚════╝
+
+// A one- or two-digit number one column further right when it has one digit.
+ScreenItem DigitsItem(int value, int row, int col, int fg) {
+  return {row, value < 10 ? col + 1 : col, std::to_string(value), fg, 0};
+}
+
+// The text without the blanks around it.
+std::string Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? ""
+                                         : shell::TrimRight(text.substr(first));
+}
+
+ScreenItem Button(int row, std::string text, int hot_offset,
+                  std::string answer) {
+  return {.row = row,
+          .col = 59,
+          .text = std::move(text),
+          .fg = kButtonFg,
+          .highlight = Highlight{1, 17, 11},
+          .second_highlight = Highlight{hot_offset, 1, 14},
+          .click = shell::ResultClick(std::move(answer), 1, 17)};
+}
+
+}  // namespace
+
+int SquareRow(int square) { return 1 + 5 * (BoardRowOf(square) - 1); }
+
+int SquareColumn(int square) { return 1 + 7 * (BoardColumnOf(square) - 1); }
+
+std::vector<ScreenItem> SquareFrameItems(int square) {
+  const int row = SquareRow(square);
+  const int col = SquareColumn(square);
+  // The bottom row's squares also answer on row 21, below their frames.
+  const int click_height =
+      BoardRowOf(square) == kBoardRows ? kFrameHeight + 1 : kFrameHeight;
+  return {{.row = row,
+           .col = col,
+           .text = kFrameTop,
+           .fg = kFrameFg,
+           .click = shell::Click{shell::HotSpot::Outcome::kEchoedResult,
+                                 std::to_string(square), 0, kFrameWidth,
+                                 click_height}},
+          {row + 1, col, kFrameSide, kFrameFg, 0},
+          {row + 2, col, kFrameSide, kFrameFg, 0},
+          {row + 3, col, kFrameSide, kFrameFg, 0},
+          {row + 4, col, kFrameBottom, kFrameFg, 0}};
+}
+
+std::vector<ScreenItem> BoardItems(const QuelpadState& state) {
+  std::vector<ScreenItem> items;
+  for (int k = 1; k <= kSquareCount; ++k) {
+    const std::vector<ScreenItem> frame = SquareFrameItems(k);
+    items.insert(items.end(), frame.begin(), frame.end());
+  }
+  for (int k = 1; k <= kSquareCount; ++k) {
+    items.push_back(
+        DigitsItem(k, SquareRow(k) + 4, SquareColumn(k) + 3, kSquareNumberFg));
+  }
+  for (int k = 1; k <= kSquareCount; ++k) {
+    const int value = SquareNumber(state, k);
+    if (value == 0) continue;
+    items.push_back(
+        DigitsItem(value, SquareRow(k) + 2, SquareColumn(k) + 2, kValueFg));
+  }
+  const std::vector<ScreenItem> bonuses = ColumnBonusItems(state);
+  items.insert(items.end(), bonuses.begin(), bonuses.end());
+  items.push_back({22, 42, "\xAE\xAE Column Bonus", 6, 0});
+  return items;
+}
+
+std::vector<ScreenItem> ColumnBonusItems(const QuelpadState& state) {
+  std::vector<ScreenItem> items;
+  for (int c = 1; c <= kBoardColumns; ++c) {
+    items.push_back({22, 2 + 7 * (c - 1),
+                     "(" + ColumnBonusText(state.column_bonus[c - 1]) + ")", 15,
+                     4});
+  }
+  return items;
+}
+
+std::vector<ScreenItem> PanelItems(const shell::Shell& shell,
+                                   double score_to_beat) {
+  const bool competing = shell.competition_flag != 0;
+  std::vector<ScreenItem> items = {
+      {2, 61, " Q U E L P A D ", 15, 1},
+      {4, 74, "Score", kHeadingFg, 0},
+      {5, 62, "Game       To Beat", kHeadingFg, 0},
+  };
+  if (competing) {
+    items.push_back({6, 62, "of", 11, 0});
+    items.push_back({6, 65, Trimmed(shell.play_allowance_text), 15, 0});
+    items.push_back({6, 74,
+                     shell::FormatNumberField(
+                         static_cast<int64_t>(std::trunc(score_to_beat)), 5),
+                     15, 0});
+  } else {
+    items.push_back({6, 60, "UNLIMITED", 15, 0});
+    items.push_back({6, 75, "N/A", 15, 0});
+  }
+  const std::vector<ScreenItem> labels = {
+      {8, 59, "CurrScore    Hi-Score", kHeadingFg, 0},
+      {12, 59, "Column Bonus:", kLabelFg, 0},
+      {13, 59, "Xtra Rolls  :", kLabelFg, 0},
+      {.row = 25,
+       .col = shell::kCentred,
+       .text = "Player: " + shell::TrimRight(shell.current_player),
+       .fg = 15,
+       .highlight = Highlight{0, 7, 11}},
+  };
+  items.insert(items.end(), labels.begin(), labels.end());
+  return items;
+}
+
+std::vector<ScreenItem> ButtonItems() {
+  // In the order the clicks are tested; they do not overlap.
+  return {Button(17, "[       Quit      ]", 8, "Q"),
+          Button(16, "[      Scores     ]", 7, "S"),
+          Button(15, "[       Help      ]", 8, "H")};
+}
+
+ScreenItem SquarePromptItem() { return {20, 59, "Square (#)     ", 11, 0}; }
+
+shell::HotSpotSet GameBoardSpots() {
+  shell::HotSpotSet set = shell::SpotsOf(ButtonItems());
+  for (int k = 1; k <= kSquareCount; ++k) {
+    const shell::HotSpotSet square = shell::SpotsOf(SquareFrameItems(k));
+    set.insert(set.end(), square.begin(), square.end());
+  }
+  return set;
+}
+
+}  // namespace games::quelpad
