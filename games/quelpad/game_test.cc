@@ -7,17 +7,16 @@
 
 #include "shell/record_file.h"
 #include "shell/records.h"
+#include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
 
 namespace games::quelpad {
 namespace {
 
+using testing_support::DrawFor;
 using testing_support::ReadsShowing;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
-
-// The draw r that makes 1 + floor(n * r) come out as `value`.
-double DrawFor(int value, int n) { return (value - 0.5) / n; }
 
 // Appends the two draws of a roll.
 void AddRoll(std::vector<double>& draws, int die1, int die2) {

@@ -27,17 +27,12 @@ constexpr int kEntryRow = 20;
 constexpr int kEntryCol = 70;
 constexpr int kEntryLength = 2;
 
-void PrintAt(shell::Shell& shell, std::string_view text, int row, int col,
-             int fg, int bg) {
-  shell::PrintTextAt(shell, text, fg, bg, row, col);
-}
-
 // A panel number right-aligned in `width` cells, with one blank behind it
 // that wipes the last digit of a longer number shown before.
 void PrintNumber(shell::Shell& shell, double value, int row, int col,
                  int width) {
-  PrintAt(shell, shell::SetScreenTextNumber(value, width) + " ", row, col, 15,
-          0);
+  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width) + " ", 15,
+                     0, row, col);
 }
 
 // The highest score of the standings, which competition mode shows as the
@@ -73,8 +68,8 @@ void DrawSquareGrid(shell::Shell& shell, const QuelpadState& state) {
 
 void EraseSquare(shell::Shell& shell, int square) {
   for (int row = 0; row < 5; ++row) {
-    PrintAt(shell, "      ", SquareRow(square) + row, SquareColumn(square), 7,
-            0);
+    shell::PrintTextAt(shell, "      ", 7, 0, SquareRow(square) + row,
+                       SquareColumn(square));
   }
 }
 
@@ -82,13 +77,14 @@ void DrawDiceBlocks(shell::Shell& shell) {
   const std::string shade(9, kLightShade);
   for (int top : {kDie1Top, kDie2Top}) {
     for (int row = top; row < top + 5; ++row)
-      PrintAt(shell, shade, row, 46, 6, 0);
+      shell::PrintTextAt(shell, shade, 6, 0, row, 46);
   }
 }
 
 void DrawPipFace(shell::Shell& shell, int value, int top_row) {
   const std::array<std::string, 3> rows = PipRows(value);
-  for (int r = 0; r < 3; ++r) PrintAt(shell, rows[r], top_row + r, 48, 0, 7);
+  for (int r = 0; r < 3; ++r)
+    shell::PrintTextAt(shell, rows[r], 0, 7, top_row + r, 48);
 }
 
 void DrawDicePair(shell::Shell& shell, int die1, int die2) {
@@ -113,7 +109,8 @@ void DrawSquaresButtons(shell::Shell& shell) {
 
 void ClearButtonArea(shell::Shell& shell) {
   const std::string blanks(22, ' ');
-  for (int row = 15; row <= 22; ++row) PrintAt(shell, blanks, row, 59, 7, 0);
+  for (int row = 15; row <= 22; ++row)
+    shell::PrintTextAt(shell, blanks, 7, 0, row, 59);
 }
 
 void RedrawQuelpadScreen(shell::Shell& shell, const QuelpadState& state) {
@@ -125,9 +122,13 @@ void RedrawQuelpadScreen(shell::Shell& shell, const QuelpadState& state) {
   ShowQuelpadStatus(shell, state);
 }
 
-std::string ReadSquareEntry(shell::Shell& shell) {
+void ShowSquarePrompt(shell::Shell& shell) {
   const shell::ScreenItem prompt = SquarePromptItem();
   shell::DrawItems(shell, {&prompt, 1});
+}
+
+std::string ReadSquareEntry(shell::Shell& shell) {
+  ShowSquarePrompt(shell);
   shell.screen().MoveCursor(kEntryRow, kEntryCol);
   return shell::GetHotInput(shell, GameBoardSpots(),
                             {.row = kEntryRow,

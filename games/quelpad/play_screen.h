@@ -55,6 +55,9 @@ void ClearButtonArea(shell::Shell& shell);
 // the current numbers. The buttons come back with the next entry.
 void RedrawQuelpadScreen(shell::Shell& shell, const QuelpadState& state);
 
+// The square prompt at (20, 59); its trailing blanks clear the last entry.
+void ShowSquarePrompt(shell::Shell& shell);
+
 // Shows the square prompt and reads an entry on the play screen's set: up to
 // 2 characters echoed at (20, 70); H, Q and S answer at once, as do the
 // buttons; a click on a square enters its number.

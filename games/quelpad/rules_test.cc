@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "tests/support/screen_checks.h"
 
 namespace games::quelpad {
 namespace {
 
+using testing_support::DrawFor;
 using Board = std::array<int, kSquareCount>;
 using Bonuses = std::array<int, kBoardColumns>;
-
-// The draw r that makes 1 + floor(n * r) come out as `value`.
-double DrawFor(int value, int n) { return (value - 0.5) / n; }
 
 // A board that holds no 7 and no 12, so those totals are blocked.
 constexpr Board kOpenBoard = {2, 3, 4, 5, 6,  8,  9, 10, 11, 2, 3, 4,
