@@ -23,31 +23,34 @@ type_slowly() {
   done
 }
 
-# cell_text SCREEN ROW COL LEN: LEN cells of the game's screen from (ROW, COL).
-cell_text() {
-  local line
-  line=$(sed -n "$((top + $2))p" <<<"$1")
-  line=${line:left}
-  printf '%s' "${line:$3-1:$4}"
+# read_screen: takes the game's 25 rows into `rows` (rows[1] is row 1).
+read_screen() {
+  local lines
+  mapfile -t lines < <(screen_text)
+  rows=("")
+  for ((r = 1; r <= 25; r++)); do rows+=("${lines[top + r - 1]:left}"); done
 }
 
-# pips SCREEN TOP: the pips of the die face whose top row is TOP.
+# The helpers below set a variable instead of printing, so that reading a
+# whole board costs no extra processes.
+
+# pips TOP: sets `count` to the pips of the die face whose top row is TOP.
 pips() {
-  local row count=0 face
-  for ((row = $2; row < $2 + 3; row++)); do
-    face=$(cell_text "$1" "$row" 48 5)
+  local row face
+  count=0
+  for ((row = $1; row < $1 + 3; row++)); do
+    face=${rows[row]:47:5}
     face=${face//[^#]/}
     count=$((count + ${#face}))
   done
-  echo "$count"
 }
 
-# square_value SCREEN K: the number shown on square K, empty once covered.
+# square_value K: sets `value` to the number shown on square K, empty once
+# covered.
 square_value() {
-  local row=$((3 + 5 * (($2 - 1) / 6))) col=$((3 + 7 * (($2 - 1) % 6)))
-  local value
-  value=$(cell_text "$1" "$row" "$col" 2)
-  echo "${value// /}"
+  local row=$((3 + 5 * (($1 - 1) / 6))) col=$((3 + 7 * (($1 - 1) % 6)))
+  value=${rows[row]:col-1:2}
+  value=${value// /}
 }
 
 wait_for "Play the Game"
@@ -61,19 +64,28 @@ wait_for "Square (#)"
 
 moves=0
 for pass in $(seq 1 400); do
-  screen=$(screen_text)
-  if grep -qE "Want To Play Another Game|E X T R A" <<<"$screen"; then break; fi
-  # Ready for an entry: the prompt is up and its entry field blank.
-  if ! grep -q "Square (#)" <<<"$screen" ||
-    [ -n "$(cell_text "$screen" 20 70 2 | tr -d ' ')" ] ||
-    grep -q "INVALID\|No Moves Remain\|CONGRATULATIONS" <<<"$screen"; then
+  read_screen
+  printf -v screen '%s\n' "${rows[@]}"
+  entry=${rows[20]:69:2}
+  if [[ $screen == *"Want To Play Another Game"* || $screen == *"E X T R A"* ]]; then
+    break
+  fi
+  # Ready for an entry: the prompt is up, its entry field blank and no
+  # pop-up over the board.
+  if [[ $screen != *"Square (#)"* || -n ${entry// /} ||
+    $screen == *INVALID* || $screen == *"No Moves Remain"* ||
+    $screen == *CONGRATULATIONS* ]]; then
     sleep 0.2
     continue
   fi
-  total=$(($(pips "$screen" 6) + $(pips "$screen" 14)))
+  pips 6
+  total=$count
+  pips 14
+  total=$((total + count))
   square=""
-  for k in $(seq 1 24); do
-    if [ "$(square_value "$screen" "$k")" = "$total" ]; then square=$k; break; fi
+  for ((k = 1; k <= 24; k++)); do
+    square_value "$k"
+    if [ "$value" = "$total" ]; then square=$k; break; fi
   done
   if [ -z "$square" ]; then sleep 0.2; continue; fi
   if ((moves % 2 == 0)); then
@@ -87,7 +99,9 @@ for pass in $(seq 1 400); do
   moves=$((moves + 1))
   # The square is blanked once the move is made.
   for i in $(seq 1 50); do
-    [ -n "$(square_value "$(screen_text)" "$square")" ] || break
+    read_screen
+    square_value "$square"
+    [ -n "$value" ] || break
     sleep 0.1
   done
 done
