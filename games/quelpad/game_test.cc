@@ -152,11 +152,13 @@ TEST(QuelpadRunTest, AQuitOnTheFirstEntryCostsThePenaltyButNotBelowZero) {
   harness.SetDraws(draws);
   auto& script = harness.script();
   script.Enter().Enter().Keys("bob").Enter();
-  script.Key('q').Key('N');       // not yet
-  script.Click(17, 60).Key('Y');  // the Quit button, and Yes
-  script.Enter();                 // the final list
+  script.Keys("a").Enter().Enter();  // the About box, closed
+  script.Key('q').Key('N');          // not yet
+  script.Click(17, 60).Key('Y');     // the Quit button, and Yes
+  script.Enter();                    // the final list
   ASSERT_EQ(harness.Run(InstallGame), 0);
   EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(ReadsShowing(harness, "About QUELPAD"), 1);
   EXPECT_EQ(ReadsShowing(harness, "Want To Play Another Game?"), 0);
   EXPECT_EQ(StoredTotal(harness), 0);
 }
