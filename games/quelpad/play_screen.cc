@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "games/quelpad/screen_items.h"
+#include "platform/colours.h"
 #include "shell/hot_input.h"
 #include "shell/score_table.h"
 #include "shell/screen_items.h"
@@ -11,6 +12,8 @@
 
 namespace games::quelpad {
 namespace {
+
+namespace colour = platform::colour;
 
 constexpr char kPip = '\xFE';
 constexpr char kLightShade = '\xB0';
@@ -31,8 +34,8 @@ constexpr int kEntryLength = 2;
 // that wipes the last digit of a longer number shown before.
 void PrintNumber(shell::Shell& shell, double value, int row, int col,
                  int width) {
-  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width) + " ", 15,
-                     0, row, col);
+  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width) + " ",
+                     colour::kWhite, colour::kBlack, row, col);
 }
 
 // The highest score of the standings, which competition mode shows as the
@@ -56,7 +59,7 @@ std::array<std::string, 3> PipRows(int value) {
 }
 
 void DrawQuelpadScreen(shell::Shell& shell, const QuelpadState& state) {
-  shell.screen().SetColours(7, 0);
+  shell.screen().SetColours(colour::kLightGrey, colour::kBlack);
   shell.screen().Clear();
   DrawSquareGrid(shell, state);
   shell::DrawItems(shell, PanelItems(shell, ScoreToBeat(shell)));
@@ -68,8 +71,8 @@ void DrawSquareGrid(shell::Shell& shell, const QuelpadState& state) {
 
 void EraseSquare(shell::Shell& shell, int square) {
   for (int row = 0; row < 5; ++row) {
-    shell::PrintTextAt(shell, "      ", 7, 0, SquareRow(square) + row,
-                       SquareColumn(square));
+    shell::PrintTextAt(shell, "      ", colour::kLightGrey, colour::kBlack,
+                       SquareRow(square) + row, SquareColumn(square));
   }
 }
 
@@ -77,14 +80,15 @@ void DrawDiceBlocks(shell::Shell& shell) {
   const std::string shade(9, kLightShade);
   for (int top : {kDie1Top, kDie2Top}) {
     for (int row = top; row < top + 5; ++row)
-      shell::PrintTextAt(shell, shade, 6, 0, row, 46);
+      shell::PrintTextAt(shell, shade, colour::kBrown, colour::kBlack, row, 46);
   }
 }
 
 void DrawPipFace(shell::Shell& shell, int value, int top_row) {
   const std::array<std::string, 3> rows = PipRows(value);
   for (int r = 0; r < 3; ++r)
-    shell::PrintTextAt(shell, rows[r], 0, 7, top_row + r, 48);
+    shell::PrintTextAt(shell, rows[r], colour::kBlack, colour::kLightGrey,
+                       top_row + r, 48);
 }
 
 void DrawDicePair(shell::Shell& shell, int die1, int die2) {
@@ -110,7 +114,8 @@ void DrawSquaresButtons(shell::Shell& shell) {
 void ClearButtonArea(shell::Shell& shell) {
   const std::string blanks(22, ' ');
   for (int row = 15; row <= 22; ++row)
-    shell::PrintTextAt(shell, blanks, 7, 0, row, 59);
+    shell::PrintTextAt(shell, blanks, colour::kLightGrey, colour::kBlack, row,
+                       59);
 }
 
 void RedrawQuelpadScreen(shell::Shell& shell, const QuelpadState& state) {
@@ -133,7 +138,7 @@ std::string ReadSquareEntry(shell::Shell& shell) {
   return shell::GetHotInput(shell, GameBoardSpots(),
                             {.row = kEntryRow,
                              .col = kEntryCol,
-                             .fg = 7,
+                             .fg = colour::kLightGrey,
                              .bg = 0,
                              .max_length = kEntryLength,
                              .instant_keys = "HQS"});

@@ -2,8 +2,14 @@
 
 #include <string>
 
+#include "platform/colours.h"
+
 namespace games::quelpad {
 namespace {
+
+namespace colour = platform::colour;
+constexpr int kYellow = colour::kYellow;
+constexpr int kCyan = colour::kLightCyan;
 
 shell::PopupLine Line(std::string text, int row, int col, int fg) {
   return {std::move(text), row, col, fg, std::nullopt};
@@ -27,26 +33,27 @@ int PauseMs(QuelpadMessage message) {
 std::vector<shell::PopupLine> QuelpadMessageLines(QuelpadMessage message) {
   switch (message) {
     case QuelpadMessage::kExtraRollUsed:
-      return {Line("No Moves Remain", 9, 15, 14),
-              Line("Using an EXTRA ROLL", 11, 13, 11)};
+      return {Line("No Moves Remain", 9, 15, kYellow),
+              Line("Using an EXTRA ROLL", 11, 13, kCyan)};
     case QuelpadMessage::kGameOver:
-      return {Line("Sorry,", 8, 18, 14), Line("No Moves Remain", 10, 13, 11),
-              Line("GAME IS OVER", 12, 15, 14)};
+      return {Line("Sorry,", 8, 18, kYellow),
+              Line("No Moves Remain", 10, 13, kCyan),
+              Line("GAME IS OVER", 12, 15, kYellow)};
     case QuelpadMessage::kWin: {
-      shell::PopupLine bonus = Line("5000 Point Bonus Added", 11, 11, 11);
-      bonus.part = shell::PopupLine::Part{11, 4, 14};
-      return {Line("CONGRATULATIONS,", 9, 14, 14), bonus};
+      shell::PopupLine bonus = Line("5000 Point Bonus Added", 11, 11, kCyan);
+      bonus.part = shell::PopupLine::Part{11, 4, kYellow};
+      return {Line("CONGRATULATIONS,", 9, 14, kYellow), bonus};
     }
     case QuelpadMessage::kInvalidEntry:
-      return {Line("INVALID  ENTRY", 9, 15, 14),
-              Line("Please Try Again", 11, 14, 11)};
+      return {Line("INVALID  ENTRY", 9, 15, kYellow),
+              Line("Please Try Again", 11, 14, kCyan)};
   }
   return {};
 }
 
 void QuelpadPopup(shell::Shell& shell, QuelpadMessage message) {
   shell::ShowPopupBox(shell, shell::PopupBand{6, 15, 8, 27},
-                      shell::PopupFrame{6, 8, 15, 34, 12},
+                      shell::PopupFrame{6, 8, 15, 34, colour::kLightRed},
                       QuelpadMessageLines(message), PauseMs(message));
 }
 

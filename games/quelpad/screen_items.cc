@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/colours.h"
 #include "shell/records.h"
 #include "shell/standings.h"
 
@@ -11,15 +12,18 @@ namespace {
 
 using shell::Highlight;
 using shell::ScreenItem;
+namespace colour = platform::colour;
 
 constexpr int kFrameWidth = 6;
 constexpr int kFrameHeight = 5;
-constexpr int kFrameFg = 9;
-constexpr int kSquareNumberFg = 14;
-constexpr int kValueFg = 15;
-constexpr int kHeadingFg = 12;
-constexpr int kLabelFg = 10;
-constexpr int kButtonFg = 9;
+constexpr int kFrameFg = colour::kLightBlue;
+constexpr int kSquareNumberFg = colour::kYellow;
+constexpr int kValueFg = colour::kWhite;
+constexpr int kHeadingFg = colour::kLightRed;
+constexpr int kLabelFg = colour::kLightGreen;
+constexpr int kButtonFg = colour::kLightBlue;
+constexpr int kNumberFg = colour::kWhite;
+constexpr int kBlack = colour::kBlack;
 
 // Code page 437 box characters of a square's frame.
 constexpr char kFrameTop[] = "\xC9\xCD\xCD\xCD\xCD\xBB";  // ╔════╗
@@ -28,7 +32,7 @@ constexpr char kFrameBottom[] = "\xC8\xCD\xCD\xCD\xCD\xBC";  // ╚════�
 
 // A one- or two-digit number one column further right when it has one digit.
 ScreenItem DigitsItem(int value, int row, int col, int fg) {
-  return {row, value < 10 ? col + 1 : col, std::to_string(value), fg, 0};
+  return {row, value < 10 ? col + 1 : col, std::to_string(value), fg, kBlack};
 }
 
 // The text without the blanks around it.
@@ -44,8 +48,8 @@ ScreenItem Button(int row, std::string text, int hot_offset,
           .col = 59,
           .text = std::move(text),
           .fg = kButtonFg,
-          .highlight = Highlight{1, 17, 11},
-          .second_highlight = Highlight{hot_offset, 1, 14},
+          .highlight = Highlight{1, 17, colour::kLightCyan},
+          .second_highlight = Highlight{hot_offset, 1, colour::kYellow},
           .click = shell::ResultClick(std::move(answer), 1, 17)};
 }
 
@@ -68,10 +72,10 @@ std::vector<ScreenItem> SquareFrameItems(int square) {
            .click = shell::Click{shell::HotSpot::Outcome::kEchoedResult,
                                  std::to_string(square), 0, kFrameWidth,
                                  click_height}},
-          {row + 1, col, kFrameSide, kFrameFg, 0},
-          {row + 2, col, kFrameSide, kFrameFg, 0},
-          {row + 3, col, kFrameSide, kFrameFg, 0},
-          {row + 4, col, kFrameBottom, kFrameFg, 0}};
+          {row + 1, col, kFrameSide, kFrameFg, kBlack},
+          {row + 2, col, kFrameSide, kFrameFg, kBlack},
+          {row + 3, col, kFrameSide, kFrameFg, kBlack},
+          {row + 4, col, kFrameBottom, kFrameFg, kBlack}};
 }
 
 std::vector<ScreenItem> BoardItems(const QuelpadState& state) {
@@ -92,7 +96,7 @@ std::vector<ScreenItem> BoardItems(const QuelpadState& state) {
   }
   const std::vector<ScreenItem> bonuses = ColumnBonusItems(state);
   items.insert(items.end(), bonuses.begin(), bonuses.end());
-  items.push_back({22, 42, "\xAE\xAE Column Bonus", 6, 0});
+  items.push_back({22, 42, "\xAE\xAE Column Bonus", colour::kBrown, kBlack});
   return items;
 }
 
@@ -100,8 +104,8 @@ std::vector<ScreenItem> ColumnBonusItems(const QuelpadState& state) {
   std::vector<ScreenItem> items;
   for (int c = 1; c <= kBoardColumns; ++c) {
     items.push_back({22, 2 + 7 * (c - 1),
-                     "(" + ColumnBonusText(state.column_bonus[c - 1]) + ")", 15,
-                     4});
+                     "(" + ColumnBonusText(state.column_bonus[c - 1]) + ")",
+                     colour::kWhite, colour::kRed});
   }
   return items;
 }
@@ -110,30 +114,31 @@ std::vector<ScreenItem> PanelItems(const shell::Shell& shell,
                                    double score_to_beat) {
   const bool competing = shell.competition_flag != 0;
   std::vector<ScreenItem> items = {
-      {2, 61, " Q U E L P A D ", 15, 1},
-      {4, 74, "Score", kHeadingFg, 0},
-      {5, 62, "Game       To Beat", kHeadingFg, 0},
+      {2, 61, " Q U E L P A D ", colour::kWhite, colour::kBlue},
+      {4, 74, "Score", kHeadingFg, kBlack},
+      {5, 62, "Game       To Beat", kHeadingFg, kBlack},
   };
   if (competing) {
-    items.push_back({6, 62, "of", 11, 0});
-    items.push_back({6, 65, Trimmed(shell.play_allowance_text), 15, 0});
+    items.push_back({6, 62, "of", colour::kLightCyan, kBlack});
+    items.push_back(
+        {6, 65, Trimmed(shell.play_allowance_text), kNumberFg, kBlack});
     items.push_back({6, 74,
                      shell::FormatNumberField(
                          static_cast<int64_t>(std::trunc(score_to_beat)), 5),
-                     15, 0});
+                     kNumberFg, kBlack});
   } else {
-    items.push_back({6, 60, "UNLIMITED", 15, 0});
-    items.push_back({6, 75, "N/A", 15, 0});
+    items.push_back({6, 60, "UNLIMITED", kNumberFg, kBlack});
+    items.push_back({6, 75, "N/A", kNumberFg, kBlack});
   }
   const std::vector<ScreenItem> labels = {
-      {8, 59, "CurrScore    Hi-Score", kHeadingFg, 0},
-      {12, 59, "Column Bonus:", kLabelFg, 0},
-      {13, 59, "Xtra Rolls  :", kLabelFg, 0},
+      {8, 59, "CurrScore    Hi-Score", kHeadingFg, kBlack},
+      {12, 59, "Column Bonus:", kLabelFg, kBlack},
+      {13, 59, "Xtra Rolls  :", kLabelFg, kBlack},
       {.row = 25,
        .col = shell::kCentred,
        .text = "Player: " + shell::TrimRight(shell.current_player),
-       .fg = 15,
-       .highlight = Highlight{0, 7, 11}},
+       .fg = colour::kWhite,
+       .highlight = Highlight{0, 7, colour::kLightCyan}},
   };
   items.insert(items.end(), labels.begin(), labels.end());
   return items;
@@ -146,7 +151,9 @@ std::vector<ScreenItem> ButtonItems() {
           Button(15, "[       Help      ]", 8, "H")};
 }
 
-ScreenItem SquarePromptItem() { return {20, 59, "Square (#)     ", 11, 0}; }
+ScreenItem SquarePromptItem() {
+  return {20, 59, "Square (#)     ", colour::kLightCyan, kBlack};
+}
 
 shell::HotSpotSet GameBoardSpots() {
   shell::HotSpotSet set = shell::SpotsOf(ButtonItems());
