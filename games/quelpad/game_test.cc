@@ -131,6 +131,12 @@ TEST(QuelpadRunTest, TwoGamesWithTheBoardBonusExtraPointsAndAPenalty) {
   EXPECT_EQ(game2->TextAt(9, 59, 20),
             "      0" + std::string(7, ' ') + "  5524");
 
+  // At the question after game 2 the panel still shows the point scored,
+  // not the penalty that replaced it.
+  const platform::Screen& asked = harness.script().screens_at_reads().end()[-2];
+  EXPECT_TRUE(ScreenHas(asked, "Want To Play Another Game?"));
+  EXPECT_EQ(asked.TextAt(9, 61, 5), "    1");
+
   shell::PlayerRecord expected;
   expected.set_period_month("12");
   expected.set_player_name("ALICE");

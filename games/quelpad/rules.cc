@@ -110,10 +110,14 @@ EntryOutcome PlayEntry(QuelpadState& state, std::string_view key_result) {
   return EntryOutcome::kMoved;
 }
 
-bool EndBlockedGame(QuelpadState& state, const QuelpadSettings& settings) {
+void CreditAllColumns(QuelpadState& state) {
   for (int c = 1; c <= kBoardColumns; ++c) {
     CreditCompleteColumn(state, c, /*tally_only=*/false);
   }
+}
+
+bool ApplyLowScorePenalty(QuelpadState& state,
+                          const QuelpadSettings& settings) {
   // The score is replaced, not reduced.
   if (state.game_score < settings.low_score_threshold) {
     state.game_score = -settings.penalty_points;

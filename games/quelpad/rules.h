@@ -12,8 +12,9 @@
 //     RollScan scan = ScanRoll(state);
 //     kExtraRollSpent: show its pop-up; roll again
 //     kBoardFull: the win below
-//     kGameOver: win = EndBlockedGame(state, settings); show the status and
-//       the game-over pop-up; the win below when `win`, else store the points
+//     kGameOver: CreditAllColumns(state); show the status;
+//       win = ApplyLowScorePenalty(state, settings); the game-over pop-up;
+//       the win below when `win`, else store the points
 //     kSquareMatches: read entries until one is a move:
 //       switch (PlayEntry(state, key_result)) {
 //         kHelp, kAbout, kScores: show them; read again (same roll)
@@ -143,10 +144,13 @@ enum class EntryOutcome {
 // complete columns is made again.
 EntryOutcome PlayEntry(QuelpadState& state, std::string_view key_result);
 
-// The end of a blocked game: credits the complete columns, then replaces a
-// score below the threshold by the negative penalty. Returns whether the
-// board bonus follows (three or more columns credited, penalty or not).
-bool EndBlockedGame(QuelpadState& state, const QuelpadSettings& settings);
+// The end of a blocked game, first step: credits every complete column.
+void CreditAllColumns(QuelpadState& state);
+
+// The end of a blocked game, second step: replaces a score below the
+// threshold by the negative penalty. Returns whether the board bonus follows
+// (three or more columns credited, penalty or not).
+bool ApplyLowScorePenalty(QuelpadState& state, const QuelpadSettings& settings);
 
 // Adds the board bonus to the game's points.
 void AddWinBonus(QuelpadState& state);

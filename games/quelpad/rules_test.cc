@@ -248,7 +248,8 @@ TEST(QuelpadEntryTest, TheTallyFollowsTheColumnsCompleteAfterEachMove) {
   }
   // The bonuses are credited only at the end of the game; the tally stays
   // on the panel until the next game.
-  EXPECT_TRUE(EndBlockedGame(state, {}));
+  CreditAllColumns(state);
+  EXPECT_TRUE(ApplyLowScorePenalty(state, {}));
   EXPECT_EQ(state.game_score, 13 + 26);
   EXPECT_EQ(state.column_bonus, (Bonuses{0, 0, 20, 1, 7, 0}));
   EXPECT_EQ(state.column_bonus_tally, 26);
@@ -291,7 +292,8 @@ double PlayEnding(QuelpadState& state, const QuelpadSettings& settings) {
   const RollScan scan = ScanRoll(state);
   EXPECT_NE(scan, RollScan::kSquareMatches);
   EXPECT_NE(scan, RollScan::kExtraRollSpent);
-  if (scan == RollScan::kBoardFull || EndBlockedGame(state, settings)) {
+  if (scan == RollScan::kGameOver) CreditAllColumns(state);
+  if (scan == RollScan::kBoardFull || ApplyLowScorePenalty(state, settings)) {
     AddWinBonus(state);
   }
   return state.game_score;

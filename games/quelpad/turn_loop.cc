@@ -69,8 +69,10 @@ bool PlayRolls(shell::Shell& shell, QuelpadRun& run) {
       case RollScan::kBoardFull:
         return true;
       case RollScan::kGameOver: {
-        const bool win = EndBlockedGame(state, run.settings);
+        // The panel shows the credited columns before any penalty.
+        CreditAllColumns(state);
         ShowQuelpadStatus(shell, state);
+        const bool win = ApplyLowScorePenalty(state, run.settings);
         QuelpadPopup(shell, QuelpadMessage::kGameOver);
         return win;
       }
