@@ -6,7 +6,7 @@
 // How a turn loop drives a game:
 //
 //   DealSquareNumbers(state, random);
-//   RollAllColumnBonuses(state, random);   // unless the bonuses are kept
+//   RollAllColumnBonuses(state, random);
 //   for (;;) {
 //     RollDice(state, random);             // show the dice and the status
 //     RollScan scan = ScanRoll(state);
