@@ -148,6 +148,33 @@ TEST(QuelpadRunTest, TwoGamesWithTheBoardBonusExtraPointsAndAPenalty) {
   EXPECT_EQ(harness.folder().Read("QUELPAD.USR"), std::string(expected.view()));
 }
 
+TEST(QuelpadRunTest, ThreeCompleteColumnsAtTheGameOverEarnTheBoardBonus) {
+  ShellHarness harness(shell::ProgramId::kQuelpad);
+  harness.folder().Write("QUELPAD.CFG",
+                         ConfigWithPenalty(harness.params(), 15, 250));
+  // Columns 1 to 3 hold 4s, the others 10s.
+  std::vector<int> numbers;
+  for (int k = 0; k < 24; ++k) numbers.push_back(k % 6 < 3 ? 4 : 10);
+  std::vector<double> draws;
+  AddDeal(draws, numbers, {5, 12, 20, 1, 7, 9});
+  auto& script = harness.script();
+  script.Enter().Enter().Keys("carol").Enter();
+  for (int square : {1, 2, 3, 7, 8, 9, 13, 14, 15, 19, 20, 21}) {
+    AddRoll(draws, 1, 3);
+    script.Keys(std::to_string(square));
+    if (square < 10) script.Enter();
+  }
+  AddRoll(draws, 3, 4);  // blocked: the game is over
+  draws.push_back(0.5);  // the offer draws 501: no extra-points game
+  script.Key('N').Enter();
+  harness.SetDraws(draws);
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
+  // 12 squares, the bonuses 5, 12 and 20, and the board bonus.
+  EXPECT_EQ(StoredTotal(harness), 12 + 37 + 5000);
+}
+
 TEST(QuelpadRunTest, AQuitOnTheFirstEntryCostsThePenaltyButNotBelowZero) {
   ShellHarness harness(shell::ProgramId::kQuelpad);
   harness.folder().Write("QUELPAD.CFG",
