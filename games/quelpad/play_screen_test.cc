@@ -8,6 +8,8 @@
 
 #include "games/quelpad/popups.h"
 #include "games/quelpad/screen_items.h"
+#include "shell/records.h"
+#include "shell/standings.h"
 #include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
 
@@ -155,6 +157,22 @@ TEST_F(QuelpadScreenTest, CompetitionModeShowsGamesOfAllowanceAndScoreToBeat) {
                            {6, 65, "25", 15, 0},
                            {6, 74, "    0", 15, 0}});
   EXPECT_EQ(screen_.TextAt(6, 67, 7), "       ");
+
+  // With this site's players in the standings, the highest total.
+  std::string players;
+  for (const auto& [name, total] : std::vector<std::pair<std::string, double>>{
+           {"BOB", 812.0}, {"CAROL", 14321.0}}) {
+    shell::PlayerRecord record;
+    record.set_player_name(name);
+    record.set_total_score(total);
+    record.set_record_flag('Y');
+    players += record.view();
+  }
+  harness_.folder().Write("QUELPAD.USR", players);
+  shell_.site_name = "Home";
+  shell::UpdateStandingsFile(shell_);
+  DrawAtEntry(MidGame());
+  ExpectAllShown(screen_, {{6, 74, "14321", 15, 0}});
 }
 
 TEST_F(QuelpadScreenTest, PanelNumbersPrintWholeAndWipeALongerOne) {
