@@ -99,9 +99,4 @@ GuessResult PlayGuess(VashmorState& state, bool cancelled,
 
 void QuitGame(VashmorState& state) { state.game_score = 0; }
 
-double ScoreSolvedGame(VashmorState& state, double extra_points) {
-  state.game_score += extra_points;
-  return state.game_score;
-}
-
 }  // namespace games::vashmor

@@ -25,8 +25,8 @@
 //       kCancelled, kWrong: the turn again (after the wrong-guess pop-up)
 //       kWrongAgain: the wrong-guess pop-up, then the guess box again
 //       kQuitProgram: the program ends with no points
-//       kCorrect: uncover every box, the pop-up, then at the game's end
-//         ScoreSolvedGame(state, extra points) is the points to store
+//       kCorrect: uncover every box, the pop-up; game_score is then the
+//         points to store, to which the extra-points offer may add
 //     }
 #ifndef GAMES_VASHMOR_RULES_H_
 #define GAMES_VASHMOR_RULES_H_
@@ -123,10 +123,6 @@ GuessResult PlayGuess(VashmorState& state, bool cancelled,
 
 // Leaves a quit game without points.
 void QuitGame(VashmorState& state);
-
-// Adds the extra points to a solved game's points; returns the points to
-// store.
-double ScoreSolvedGame(VashmorState& state, double extra_points);
 
 }  // namespace games::vashmor
 

@@ -220,22 +220,14 @@ TEST(VashmorSolveTest, GuessIsComparedOnTheFiveCharacters) {
 }
 
 TEST(VashmorSolveTest, SolvedGameKeepsItsPointsButAtLeastOneHundred) {
-  struct Case {
-    double score;
-    double extra;
-    double points;
-  };
-  const std::vector<Case> cases = {
-      {40, 0, 100},  {40, 250, 350},  {-700, 0, 100},
-      {100, 0, 100}, {1800, 0, 1800}, {1800, 1000, 2800},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.score);
+  const std::vector<std::pair<double, double>> cases = {
+      {40, 100}, {-700, 100}, {99, 100}, {100, 100}, {1800, 1800}};
+  for (const auto& [score, points] : cases) {
+    SCOPED_TRACE(score);
     VashmorState state = OrderedGame(7);
-    state.game_score = c.score;
+    state.game_score = score;
     ASSERT_EQ(PlayGuess(state, false, "00007"), GuessResult::kCorrect);
-    EXPECT_EQ(ScoreSolvedGame(state, c.extra), c.points);
-    EXPECT_EQ(state.game_score, c.points);
+    EXPECT_EQ(state.game_score, points);
   }
 }
 
@@ -265,7 +257,7 @@ TEST(VashmorGameTest, AWholeGameDrivenAsTheTurnLoopDrivesIt) {
   ASSERT_EQ(Turn(state, 'W', 'X'), TurnResult::kBoardCleared);
   EXPECT_EQ(state.game_score, 2500 - 2 * 50 - 100);
   ASSERT_EQ(PlayGuess(state, false, "40506"), GuessResult::kCorrect);
-  EXPECT_EQ(ScoreSolvedGame(state, 0), 2300);
+  EXPECT_EQ(state.game_score, 2300);
   EXPECT_EQ(random.remaining(), 0u);
 }
 

@@ -1,0 +1,128 @@
+#include "games/vashmor/play_screen.h"
+
+#include "games/vashmor/screen_items.h"
+#include "platform/dialogs.h"
+#include "shell/hot_input.h"
+#include "shell/score_table.h"
+#include "shell/screen_primitives.h"
+
+namespace games::vashmor {
+namespace {
+
+constexpr int kPromptFg = 13;
+constexpr int kPanelCol = 58;
+constexpr int kEchoCol = 74;
+// The current score's field ends at column 65; a longer (negative) score
+// takes the blank cells to its left, back to the panel's edge.
+constexpr int kScoreFieldEnd = 65;
+
+void PrintNumber(shell::Shell& shell, double value, int width, int row,
+                 int col) {
+  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width), 15, 0,
+                     row, col);
+}
+
+// Reads one key or click, echoed at (row, 74), with the cursor showing.
+std::string ReadBoxKey(shell::Shell& shell, const VashmorBoard& board,
+                       int row) {
+  platform::Screen& screen = shell.screen();
+  screen.MoveCursor(row, kEchoCol);
+  screen.SetCursorVisible(true);
+  std::string entry = shell::GetHotInput(shell, GameBoardSpots(shell, board),
+                                         {.row = row, .col = kEchoCol});
+  screen.SetCursorVisible(false);
+  return entry;
+}
+
+}  // namespace
+
+void DrawVashmorScreen(shell::Shell& shell) {
+  platform::Screen& screen = shell.screen();
+  screen.SetColours(7, 0);
+  screen.Clear();
+  shell::DrawItems(shell, PanelItems(shell));
+}
+
+void ShowVashmorStatus(shell::Shell& shell, double game_score) {
+  if (shell.competition_flag != 0) {
+    PrintNumber(shell, shell.state.games_counter, 3, 5, kPanelCol);
+  }
+  const int score_width = kScoreFieldEnd - kPanelCol + 1;
+  PrintNumber(shell, game_score, score_width, 8, kPanelCol);
+  PrintNumber(shell, shell.state.player_total, 8, 8, 72);
+}
+
+void DrawBoard(shell::Shell& shell, const VashmorBoard& board) {
+  shell::DrawItems(shell, BoardItems(board));
+}
+
+void RedrawVashmorScreen(shell::Shell& shell, const VashmorBoard& board) {
+  DrawVashmorScreen(shell);
+  DrawBoard(shell, board);
+}
+
+void ShowBoxPrize(shell::Shell& shell, const VashmorBoard& board, int box) {
+  const shell::ScreenItem prize = PrizeItem(board, box);
+  shell::DrawItems(shell, {&prize, 1});
+}
+
+void HideBoxPrizes(shell::Shell& shell, int first_box, int second_box) {
+  const shell::ScreenItem blanks[] = {HiddenPrizeItem(first_box),
+                                      HiddenPrizeItem(second_box)};
+  shell::DrawItems(shell, blanks);
+}
+
+void UncoverBox(shell::Shell& shell, const VashmorBoard& board, int box) {
+  shell::DrawItems(shell, BoxItems(board, box, BoxLook::kUncovered));
+}
+
+void RevealAllBoxes(shell::Shell& shell, const VashmorBoard& board) {
+  for (int box = 1; box <= kBoxCount; ++box) {
+    if (!IsRemoved(board, box)) UncoverBox(shell, board, box);
+  }
+}
+
+void ShowDigitSamples(shell::Shell& shell) {
+  platform::Screen& screen = shell.screen();
+  screen.SetColours(7, 0);
+  screen.Clear();
+  for (int digit = 0; digit <= 9; ++digit) {
+    const DigitImage& image = DigitImageOf(digit);
+    const int fg = digit % 2 == 0 ? 11 : 14;
+    for (int line = 0; line < kDigitLines; ++line) {
+      shell::PrintTextAt(shell, image[line], fg, 0, line + 1, 1 + 8 * digit);
+    }
+  }
+  shell::WaitForEnter(shell);
+}
+
+std::string ReadFirstBox(shell::Shell& shell, const VashmorBoard& board) {
+  shell::ClearRowToEnd(shell, 20, kPanelCol, 0);
+  shell::ClearRowToEnd(shell, 21, kPanelCol, 0);
+  shell::PrintTextAt(shell, "Choose 1st Box: ", kPromptFg, 0, 20, kPanelCol);
+  return ReadBoxKey(shell, board, 20);
+}
+
+std::string ReadSecondBox(shell::Shell& shell, const VashmorBoard& board) {
+  shell::ClearRowToEnd(shell, 21, 65, 0);
+  shell::PrintTextAt(shell, "2nd Box: ", kPromptFg, 0, 21, 65);
+  return ReadBoxKey(shell, board, 21);
+}
+
+void ClearPromptRows(shell::Shell& shell) {
+  shell::ClearRowToEnd(shell, 19, kPanelCol, 0);
+  shell::ClearRowToEnd(shell, 20, kPanelCol, 0);
+  shell::ClearRowToEnd(shell, 21, 50, 0);
+}
+
+Guess AskForGuess(shell::Shell& shell) {
+  shell.console.BringToFront();
+  Guess guess;
+  guess.text = platform::ConsoleInputBox(
+      shell.console, 130, platform::LocOfCol(54), platform::LocOfRow(19),
+      "Enter Your GUESS", "Solve The Puzzle", "");
+  guess.cancelled = platform::ConsoleInputBoxCancel(shell.console);
+  return guess;
+}
+
+}  // namespace games::vashmor

@@ -1,0 +1,148 @@
+#include "games/vashmor/turn_loop.h"
+
+#include <string>
+
+#include "games/vashmor/play_screen.h"
+#include "games/vashmor/popups.h"
+#include "platform/files.h"
+#include "shell/in_game.h"
+#include "shell/player_file.h"
+#include "shell/score_table.h"
+#include "shell/title_menu.h"
+
+namespace games::vashmor {
+namespace {
+
+// Asks for the second box until one is given, then settles the turn on the
+// screen. Returns whether the board is cleared (the guess must follow).
+bool PlaySecondBox(shell::Shell& shell, VashmorState& state) {
+  for (;;) {
+    const SecondChoice choice =
+        ChooseSecondBox(state, ReadSecondBox(shell, state.board));
+    if (choice == SecondChoice::kChosen) break;
+    if (choice == SecondChoice::kInvalid) {
+      VashmorPopup(shell, VashmorMessage::kInvalidChoice);
+    }
+  }
+  ShowBoxPrize(shell, state.board, state.second_box);
+  shell.console.Pause(1000);
+  const TurnResult result = SettleTurn(state);
+  if (result == TurnResult::kMiss) {
+    HideBoxPrizes(shell, state.first_box, state.second_box);
+    return false;
+  }
+  UncoverBox(shell, state.board, state.first_box);
+  UncoverBox(shell, state.board, state.second_box);
+  return result == TurnResult::kBoardCleared;
+}
+
+// Plays turns until the guess box is due; a confirmed quit ends the program.
+void PlayTurnsUntilGuess(shell::Shell& shell, VashmorState& state) {
+  for (;;) {
+    ShowVashmorStatus(shell, state.game_score);
+    switch (ChooseFirstBox(state, ReadFirstBox(shell, state.board))) {
+      case FirstChoice::kAskAgain:
+        break;
+      case FirstChoice::kScores:
+        shell::ShowScoresFromGame(shell);
+        RedrawVashmorScreen(shell, state.board);
+        break;
+      case FirstChoice::kHelp:
+        RunVashmorHelp(shell, state.board);
+        break;
+      case FirstChoice::kQuit:
+        if (shell::ConfirmQuit(shell) == 1) {
+          QuitGame(state);
+          shell::ShowFinalScoresAndExit(shell);
+        }
+        break;
+      case FirstChoice::kInvalid:
+        VashmorPopup(shell, VashmorMessage::kInvalidChoice);
+        break;
+      case FirstChoice::kChosen:
+        ShowBoxPrize(shell, state.board, state.first_box);
+        if (PlaySecondBox(shell, state)) return;
+        break;
+      case FirstChoice::kSolve:
+      case FirstChoice::kLastBox:
+        return;
+    }
+  }
+}
+
+}  // namespace
+
+void RunVashmorHelp(shell::Shell& shell, const VashmorBoard& board) {
+  const shell::ProgramParams& params = shell.params;
+  const std::string answer = shell::ShowHelpMenu(shell);
+  if (answer == "1") {
+    shell::ShowAboutBox(shell, std::string(params.game_title),
+                        shell.version_number, shell.version_date,
+                        shell.year_span);
+  } else if (answer == "2") {
+    const std::string path = shell.DataPath(params.in_game_instructions_file);
+    if (!platform::FileExists(path)) return;
+    shell::ShowTextFile(shell, path,
+                        std::string(params.in_game_instructions_title));
+    ShowDigitSamples(shell);
+    RedrawVashmorScreen(shell, board);
+  } else if (answer == "3") {
+    shell::ShowTextFile(shell, shell.DataPath("EULA.TXT"),
+                        "END USER LICENSE AGREEMENT");
+  } else if (answer == "4") {
+    shell::ShowTextFile(shell, shell.DataPath(params.in_game_competition_file),
+                        "QUILLOX INFORMATION");
+  }
+}
+
+bool SolvePuzzleDialog(shell::Shell& shell, VashmorState& state) {
+  for (;;) {
+    const Guess guess = AskForGuess(shell);
+    switch (PlayGuess(state, guess.cancelled, guess.text)) {
+      case GuessResult::kCancelled:
+        return false;
+      case GuessResult::kQuitProgram:
+        shell::ShowFinalScoresAndExit(shell);
+      case GuessResult::kCorrect:
+        RevealAllBoxes(shell, state.board);
+        VashmorPopup(shell, VashmorMessage::kCorrectGuess);
+        return true;
+      case GuessResult::kWrong:
+        VashmorPopup(shell, VashmorMessage::kWrongGuess);
+        return false;
+      case GuessResult::kWrongAgain:
+        VashmorPopup(shell, VashmorMessage::kWrongGuess);
+        break;
+    }
+  }
+}
+
+void FinishVashmorGame(shell::Shell& shell, VashmorState& state) {
+  ClearPromptRows(shell);
+  // The offer comes first; its points are stored with the game's in one
+  // update.
+  shell::StoreGamePoints(shell, state.game_score, /*offer_extra=*/true);
+  state.game_score = 0;
+  RedrawVashmorScreen(shell, state.board);
+  state.puzzle_solved = 0;
+  ShowVashmorStatus(shell, state.game_score);
+  shell::OfferNextGame(shell);
+}
+
+void PlayVashmorGame(shell::Shell& shell, VashmorState& state) {
+  state.game_score = 0;
+  state.must_solve = 0;
+  shell::CountPlayerGame(shell);
+  StartGame(state, shell.random());
+  // After a Yes to another game the last screen still stands; the new board
+  // is drawn over the old one.
+  if (shell.state.replay_flag == 0) DrawVashmorScreen(shell);
+  DrawBoard(shell, state.board);
+  for (;;) {
+    PlayTurnsUntilGuess(shell, state);
+    if (SolvePuzzleDialog(shell, state)) break;
+  }
+  FinishVashmorGame(shell, state);
+}
+
+}  // namespace games::vashmor
