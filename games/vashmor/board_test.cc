@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "tests/support/screen_checks.h"
 
 namespace games::vashmor {
 namespace {
 
 // The draw that makes 1 + floor(99999 * draw) come out as `number`.
-double DrawForNumber(int number) { return (number - 0.5) / 99999; }
+double DrawForNumber(int number) {
+  return testing_support::DrawFor(number, 99999);
+}
 
 // A board whose hidden number is `number`.
 VashmorBoard WithNumber(int number) {

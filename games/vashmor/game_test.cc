@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/vashmor/board.h"
+#include "games/vashmor/test_draws.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
 #include "tests/support/shell_fixture.h"
@@ -16,14 +17,6 @@ namespace {
 using testing_support::ReadsShowing;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
-
-// The draws of a game hiding `number` whose shuffle keeps the prize table's
-// order: A and B hold CRUISE, C and D TV, ... W and X SHOES, Y the wild card.
-std::vector<double> OrderedGameDraws(int number) {
-  std::vector<double> draws = {(number - 0.5) / 99999};
-  draws.insert(draws.end(), kBoxCount, 0.9999);
-  return draws;
-}
 
 // The cell of a box's letter, on its bottom border.
 std::pair<int, int> LetterCell(char letter) {
@@ -51,6 +44,7 @@ int GuessBoxReads(ShellHarness& harness) {
 TEST(VashmorRunTest, AGameSolvedAfterMissesAndAWrongGuess) {
   ShellHarness harness(shell::ProgramId::kVashmor);
   harness.WriteConfig();
+  harness.folder().Write("VASHMOR.INS", "Match the prizes.\r\n");
   std::vector<double> draws = OrderedGameDraws(40506);
   // The offer draws 901: the dice game, three of one symbol for 500 more.
   for (double draw : {0.9, 0.0, 0.1, 0.2}) draws.push_back(draw);
@@ -63,6 +57,14 @@ TEST(VashmorRunTest, AGameSolvedAfterMissesAndAWrongGuess) {
   script.Key('a').Click(y_row, y_col);
   // TV and MODEM: a miss.
   script.Keys("CE");
+  // The scores, then the help's instructions and digit samples; the play
+  // screen comes back after each.
+  script.Click(11, 60).Enter();
+  script.Key('.')
+      .Extended(platform::ExtendedKey::kDown)
+      .Enter()
+      .Enter()
+      .Enter();
   // Z is no box; at the second prompt the first box itself and Enter are
   // asked again silently, a click on Scores is refused.
   script.Key('Z').Key('C').Key('C').Enter().Click(11, 60).Key('D');
@@ -80,8 +82,26 @@ TEST(VashmorRunTest, AGameSolvedAfterMissesAndAWrongGuess) {
   EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
   EXPECT_EQ(GuessBoxReads(harness), 5 + 1 + 5 + 1);  // each key and Enter
   EXPECT_EQ(ReadsShowing(harness, "Want To Play Another Game?"), 1);
-  EXPECT_GE(ReadsShowing(harness, "VASHMOR'S       TOP         PLAYERS"), 1);
+  // The scores mid-game and the final list.
+  EXPECT_EQ(ReadsShowing(harness, "VASHMOR'S       TOP         PLAYERS"), 2);
   EXPECT_TRUE(harness.folder().Exists("VASHMOR.KVS"));
+
+  // After the digit samples the board stands as it was: A and Y uncovered
+  // (lines of the 4 and the 6), the rest closed, the score after the miss.
+  const std::vector<platform::Screen>& reads = script.screens_at_reads();
+  size_t samples = 0;
+  while (samples < reads.size() &&
+         reads[samples].TextAt(1, 73, 6) != std::string(6, '\xDB')) {
+    ++samples;
+  }
+  ASSERT_LT(samples + 1, reads.size());
+  const platform::Screen& redrawn = reads[samples + 1];
+  EXPECT_EQ(redrawn.TextAt(1, 1, 11), "  \xDD    \xDE   ");
+  EXPECT_EQ(redrawn.TextAt(19, 45, 11), "  \xDB\xDB\xDB\xDB\xDB\xDB   ");
+  EXPECT_EQ(redrawn.TextAt(12, 1, 11),
+            "\xC8" + std::string(8, '\xCD') + "C\xBC");  // C closed
+  EXPECT_EQ(redrawn.TextAt(8, 58, 8), "    2450");
+  EXPECT_EQ(redrawn.TextAt(20, 58, 16), "Choose 1st Box: ");
 
   // 2500, one miss and one wrong guess, then 500 extra points.
   shell::PlayerRecord expected;

@@ -5,18 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "games/vashmor/test_draws.h"
 #include "platform/random.h"
 
 namespace games::vashmor {
 namespace {
-
-// The draws of a game hiding `number` whose shuffle keeps the prize table's
-// order: A and B hold CRUISE, C and D TV, ... W and X SHOES, Y the wild card.
-std::vector<double> OrderedGameDraws(int number) {
-  std::vector<double> draws = {(number - 0.5) / 99999};
-  draws.insert(draws.end(), kBoxCount, 0.9999);
-  return draws;
-}
 
 VashmorState OrderedGame(int number = 12345) {
   platform::ScriptedRandom random(OrderedGameDraws(number));
