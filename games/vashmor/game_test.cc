@@ -32,7 +32,7 @@ void TypePairs(platform::ScriptedTerminal& script,
 
 double StoredTotal(ShellHarness& harness) {
   shell::RecordFile<shell::PlayerRecord> file;
-  file.Load(harness.folder().path() + "VASHMOR.USR");
+  if (!file.Load(harness.folder().path() + "VASHMOR.USR")) return -1;
   return file.count() == 1 ? file.Read(1).total_score() : -1;
 }
 

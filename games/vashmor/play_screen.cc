@@ -1,6 +1,7 @@
 #include "games/vashmor/play_screen.h"
 
 #include "games/vashmor/screen_items.h"
+#include "platform/colours.h"
 #include "platform/dialogs.h"
 #include "shell/hot_input.h"
 #include "shell/score_table.h"
@@ -9,7 +10,11 @@
 namespace games::vashmor {
 namespace {
 
-constexpr int kPromptFg = 13;
+namespace colour = platform::colour;
+
+constexpr int kPromptFg = colour::kLightMagenta;
+constexpr int kNumberFg = colour::kWhite;
+constexpr int kBlack = colour::kBlack;
 constexpr int kPanelCol = 58;
 constexpr int kEchoCol = 74;
 // The current score's field ends at column 65; a longer (negative) score
@@ -18,8 +23,8 @@ constexpr int kScoreFieldEnd = 65;
 
 void PrintNumber(shell::Shell& shell, double value, int width, int row,
                  int col) {
-  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width), 15, 0,
-                     row, col);
+  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width), kNumberFg,
+                     kBlack, row, col);
 }
 
 // Reads one key or click, echoed at (row, 74), with the cursor showing.
@@ -38,7 +43,7 @@ std::string ReadBoxKey(shell::Shell& shell, const VashmorBoard& board,
 
 void DrawVashmorScreen(shell::Shell& shell) {
   platform::Screen& screen = shell.screen();
-  screen.SetColours(7, 0);
+  screen.SetColours(colour::kLightGrey, kBlack);
   screen.Clear();
   shell::DrawItems(shell, PanelItems(shell));
 }
@@ -84,35 +89,37 @@ void RevealAllBoxes(shell::Shell& shell, const VashmorBoard& board) {
 
 void ShowDigitSamples(shell::Shell& shell) {
   platform::Screen& screen = shell.screen();
-  screen.SetColours(7, 0);
+  screen.SetColours(colour::kLightGrey, kBlack);
   screen.Clear();
   for (int digit = 0; digit <= 9; ++digit) {
     const DigitImage& image = DigitImageOf(digit);
-    const int fg = digit % 2 == 0 ? 11 : 14;
+    const int fg = digit % 2 == 0 ? colour::kLightCyan : colour::kYellow;
     for (int line = 0; line < kDigitLines; ++line) {
-      shell::PrintTextAt(shell, image[line], fg, 0, line + 1, 1 + 8 * digit);
+      shell::PrintTextAt(shell, image[line], fg, kBlack, line + 1,
+                         1 + 8 * digit);
     }
   }
   shell::WaitForEnter(shell);
 }
 
 std::string ReadFirstBox(shell::Shell& shell, const VashmorBoard& board) {
-  shell::ClearRowToEnd(shell, 20, kPanelCol, 0);
-  shell::ClearRowToEnd(shell, 21, kPanelCol, 0);
-  shell::PrintTextAt(shell, "Choose 1st Box: ", kPromptFg, 0, 20, kPanelCol);
+  shell::ClearRowToEnd(shell, 20, kPanelCol, kBlack);
+  shell::ClearRowToEnd(shell, 21, kPanelCol, kBlack);
+  shell::PrintTextAt(shell, "Choose 1st Box: ", kPromptFg, kBlack, 20,
+                     kPanelCol);
   return ReadBoxKey(shell, board, 20);
 }
 
 std::string ReadSecondBox(shell::Shell& shell, const VashmorBoard& board) {
-  shell::ClearRowToEnd(shell, 21, 65, 0);
-  shell::PrintTextAt(shell, "2nd Box: ", kPromptFg, 0, 21, 65);
+  shell::ClearRowToEnd(shell, 21, 65, kBlack);
+  shell::PrintTextAt(shell, "2nd Box: ", kPromptFg, kBlack, 21, 65);
   return ReadBoxKey(shell, board, 21);
 }
 
 void ClearPromptRows(shell::Shell& shell) {
-  shell::ClearRowToEnd(shell, 19, kPanelCol, 0);
-  shell::ClearRowToEnd(shell, 20, kPanelCol, 0);
-  shell::ClearRowToEnd(shell, 21, 50, 0);
+  shell::ClearRowToEnd(shell, 19, kPanelCol, kBlack);
+  shell::ClearRowToEnd(shell, 20, kPanelCol, kBlack);
+  shell::ClearRowToEnd(shell, 21, 50, kBlack);
 }
 
 Guess AskForGuess(shell::Shell& shell) {

@@ -1,28 +1,35 @@
 #include "games/vashmor/popups.h"
 
+#include "platform/colours.h"
+
 namespace games::vashmor {
 namespace {
 
+namespace colour = platform::colour;
+
 constexpr int kPopupMs = 4000;
+constexpr int kLineFg = colour::kYellow;
+constexpr int kSecondLineFg = colour::kLightCyan;
 
 }  // namespace
 
 std::vector<shell::PopupLine> VashmorMessageLines(VashmorMessage message) {
   switch (message) {
     case VashmorMessage::kInvalidChoice:
-      return {{"INVALID CHOICE!", 20, 32, 14, std::nullopt}};
+      return {{"INVALID CHOICE!", 20, 32, kLineFg, std::nullopt}};
     case VashmorMessage::kCorrectGuess:
-      return {{"CONGRATULATIONS!", 19, 32, 14, std::nullopt},
-              {"You have solved the puzzle!!", 21, 26, 11, std::nullopt}};
+      return {{"CONGRATULATIONS!", 19, 32, kLineFg, std::nullopt},
+              {"You have solved the puzzle!!", 21, 26, kSecondLineFg,
+               std::nullopt}};
     case VashmorMessage::kWrongGuess:
-      return {{"Sorry, INCORRECT answer!", 20, 28, 14, std::nullopt}};
+      return {{"Sorry, INCORRECT answer!", 20, 28, kLineFg, std::nullopt}};
   }
   return {};
 }
 
 void VashmorPopup(shell::Shell& shell, VashmorMessage message) {
   shell::ShowPopupBox(shell, shell::PopupBand{17, 23, 23, 32},
-                      shell::PopupFrame{17, 23, 23, 55, 12},
+                      shell::PopupFrame{17, 23, 23, 55, colour::kLightRed},
                       VashmorMessageLines(message), kPopupMs);
 }
 

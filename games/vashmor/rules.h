@@ -4,8 +4,8 @@
 //
 // How a turn loop drives a game:
 //
-//   StartGame(state, random);          // one draw for the number, 25 to
-//   shuffle turn:
+//   StartGame(state, random);  // draws the number, then shuffles
+//   turn:
 //     switch (ChooseFirstBox(state, entry)) {
 //       kAskAgain: the turn again
 //       kScores, kHelp: show them; the turn again
@@ -22,7 +22,8 @@
 //     }
 //   guess box:
 //     switch (PlayGuess(state, cancelled, text)) {
-//       kCancelled, kWrong: the turn again (after the wrong-guess pop-up)
+//       kCancelled: the turn again
+//       kWrong: the wrong-guess pop-up, then the turn again
 //       kWrongAgain: the wrong-guess pop-up, then the guess box again
 //       kQuitProgram: the program ends with no points
 //       kCorrect: uncover every box, the pop-up; game_score is then the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/vashmor/rules.h"
+#include "platform/colours.h"
 #include "shell/standings.h"
 
 namespace games::vashmor {
@@ -12,15 +13,22 @@ namespace {
 using shell::Highlight;
 using shell::ScreenItem;
 
-constexpr int kLabel = 12;
-constexpr int kValue = 15;
-constexpr int kButton = 9;
-constexpr int kButtonInside = 11;
-constexpr int kHot = 14;
-constexpr int kFrame = 7;
-constexpr int kLetter = 13;
-constexpr int kPrize = 10;
-constexpr int kDigit = 11;
+namespace colour = platform::colour;
+
+// Foregrounds; every item stands on black.
+constexpr int kTitle = colour::kWhite;
+constexpr int kLabel = colour::kLightRed;
+constexpr int kValue = colour::kWhite;
+constexpr int kOf = colour::kLightCyan;
+constexpr int kButton = colour::kLightBlue;
+constexpr int kButtonInside = colour::kLightCyan;
+constexpr int kHot = colour::kYellow;
+constexpr int kPlayer = colour::kWhite;
+constexpr int kPlayerLabel = colour::kLightCyan;
+constexpr int kFrame = colour::kLightGrey;
+constexpr int kLetter = colour::kLightMagenta;
+constexpr int kPrize = colour::kLightGreen;
+constexpr int kDigit = colour::kLightCyan;
 
 constexpr int kPanelCol = 58;
 // A button's inside, from its opening bracket to its closing one.
@@ -48,7 +56,7 @@ std::vector<ScreenItem> Button(int row, std::string label, int hot_offset,
            .highlight = Highlight{1, kButtonWidth - 1, kButtonInside},
            .second_highlight = Highlight{hot_offset, 1, kHot},
            .click = std::move(click)},
-          {row, kPanelCol + 17, std::string(1, key), kHot, 0}};
+          {row, kPanelCol + 17, std::string(1, key), kHot}};
 }
 
 void Append(std::vector<ScreenItem>& items, std::vector<ScreenItem> more) {
@@ -59,9 +67,9 @@ void Append(std::vector<ScreenItem>& items, std::vector<ScreenItem> more) {
 
 std::vector<ScreenItem> PanelItems(const shell::Shell& shell) {
   std::vector<ScreenItem> items = {
-      {1, 62, " VASHMOR ", 15, 1},
-      {3, 74, "Score", kLabel, 0},
-      {4, 61, "Game        To Beat", kLabel, 0},
+      {1, 62, " VASHMOR ", kTitle, colour::kBlue},
+      {3, 74, "Score", kLabel},
+      {4, 61, "Game        To Beat", kLabel},
   };
   if (shell.competition_flag != 0) {
     const std::vector<shell::StandingsElement>& standings =
@@ -69,14 +77,14 @@ std::vector<ScreenItem> PanelItems(const shell::Shell& shell) {
     const int64_t to_beat =
         standings.empty() ? 0 : static_cast<int64_t>(standings.front().score);
     Append(items,
-           {{5, 61, " of", 11, 0},
-            {5, 64, " " + std::to_string(shell.state.play_limit), kValue, 0},
-            {5, 74, shell::FormatNumberField(to_beat, 5), kValue, 0}});
+           {{5, 61, " of", kOf},
+            {5, 64, " " + std::to_string(shell.state.play_limit), kValue},
+            {5, 74, shell::FormatNumberField(to_beat, 5), kValue}});
   } else {
     Append(items,
-           {{5, kPanelCol, "Unlimited", kValue, 0}, {5, 75, "N/A", kValue, 0}});
+           {{5, kPanelCol, "Unlimited", kValue}, {5, 75, "N/A", kValue}});
   }
-  items.push_back({7, kPanelCol, "Curr Score     Hi-Score", kLabel, 0});
+  items.push_back({7, kPanelCol, "Curr Score     Hi-Score", kLabel});
   Append(items, Button(11, "[    Scores    ]", 5, kScoresKey,
                        shell::ResultClick(std::string(1, kScoresKey))));
   Append(items, Button(13, "[     Help     ]", 6, kHelpKey,
@@ -88,8 +96,8 @@ std::vector<ScreenItem> PanelItems(const shell::Shell& shell) {
   items.push_back({.row = 25,
                    .col = shell::kCentred,
                    .text = "Player: " + shell.current_player,
-                   .fg = 15,
-                   .highlight = Highlight{0, 7, 11}});
+                   .fg = kPlayer,
+                   .highlight = Highlight{0, 7, kPlayerLabel}});
   return items;
 }
 
@@ -111,22 +119,22 @@ std::vector<ScreenItem> BoxItems(const VashmorBoard& board, int box,
          .text = kTopLeft + inside + kTopRight,
          .fg = kFrame,
          .click = click},
-        {row + 1, col, side, kFrame, 0},
-        {row + 2, col, side, kFrame, 0},
-        {row + 3, col, kBottomLeft + inside + kBottomRight, kFrame, 0},
+        {row + 1, col, side, kFrame},
+        {row + 2, col, side, kFrame},
+        {row + 3, col, kBottomLeft + inside + kBottomRight, kFrame},
         // The letter stands on the bottom border.
-        {row + 3, col + 9, std::string(1, BoxLetter(box)), kLetter, 0},
+        {row + 3, col + 9, std::string(1, BoxLetter(box)), kLetter},
     };
   }
   const std::string blank(kBoxWidth, ' ');
   std::vector<ScreenItem> items = {
       {.row = row, .col = col, .text = blank, .fg = kFrame, .click = click}};
   for (int k = 1; k < kBoxHeight; ++k) {
-    items.push_back({row + k, col, blank, kFrame, 0});
+    items.push_back({row + k, col, blank, kFrame});
   }
   int k = 0;
   for (std::string_view line : UncoveredLines(board, box)) {
-    items.push_back({row + k++, col + 2, std::string(line), kDigit, 0});
+    items.push_back({row + k++, col + 2, std::string(line), kDigit});
   }
   return items;
 }
@@ -142,12 +150,11 @@ std::vector<ScreenItem> BoardItems(const VashmorBoard& board) {
 }
 
 ScreenItem PrizeItem(const VashmorBoard& board, int box) {
-  return {BoxRow(box) + 1, BoxCol(box) + 2, board.box_prize[box - 1], kPrize,
-          0};
+  return {BoxRow(box) + 1, BoxCol(box) + 2, board.box_prize[box - 1], kPrize};
 }
 
 ScreenItem HiddenPrizeItem(int box) {
-  return {BoxRow(box) + 1, BoxCol(box) + 1, std::string(8, ' '), kFrame, 0};
+  return {BoxRow(box) + 1, BoxCol(box) + 1, std::string(8, ' '), kFrame};
 }
 
 shell::HotSpotSet GameBoardSpots(const shell::Shell& shell,

@@ -120,8 +120,11 @@ bool SolvePuzzleDialog(shell::Shell& shell, VashmorState& state) {
 void FinishVashmorGame(shell::Shell& shell, VashmorState& state) {
   ClearPromptRows(shell);
   // The offer comes first; its points are stored with the game's in one
-  // update.
-  shell::StoreGamePoints(shell, state.game_score, /*offer_extra=*/true);
+  // update. The play screen is drawn again whether or not an extra-points
+  // game covered it, which also closes the boxes the guess uncovered.
+  const bool extra_game_shown =
+      shell::StoreGamePoints(shell, state.game_score, /*offer_extra=*/true);
+  static_cast<void>(extra_game_shown);
   state.game_score = 0;
   RedrawVashmorScreen(shell, state.board);
   state.puzzle_solved = 0;
