@@ -15,7 +15,6 @@ namespace colour = platform::colour;
 constexpr int kPromptFg = colour::kLightMagenta;
 constexpr int kNumberFg = colour::kWhite;
 constexpr int kBlack = colour::kBlack;
-constexpr int kPanelCol = 58;
 constexpr int kEchoCol = 74;
 // The current score's field ends at column 65; a longer (negative) score
 // takes the blank cells to its left, back to the panel's edge.

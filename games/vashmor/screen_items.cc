@@ -30,7 +30,6 @@ constexpr int kLetter = colour::kLightMagenta;
 constexpr int kPrize = colour::kLightGreen;
 constexpr int kDigit = colour::kLightCyan;
 
-constexpr int kPanelCol = 58;
 // A button's inside, from its opening bracket to its closing one.
 constexpr int kButtonWidth = 15;
 

@@ -14,6 +14,10 @@
 
 namespace games::vashmor {
 
+// The side panel's left edge, right of the board; the turn's prompts start
+// there too.
+inline constexpr int kPanelCol = 58;
+
 // The side panel's title, games and score-to-beat lines, score headings and
 // buttons, and the player line on row 25. Outside competition mode the
 // games are "Unlimited" and there is no score to beat; in it the score to
