@@ -1,0 +1,69 @@
+#include "games/mulvex/card_images.h"
+
+#include "games/mulvex/cards.h"
+
+namespace games::mulvex {
+namespace {
+
+constexpr char kTopLeft = '\xC9';
+constexpr char kTopRight = '\xBB';
+constexpr char kBottomLeft = '\xC8';
+constexpr char kBottomRight = '\xBC';
+constexpr char kHorizontal = '\xCD';
+constexpr char kVertical = '\xBA';
+constexpr char kShade = '\xB2';
+
+// A double-framed picture `width` cells wide whose three middle rows hold
+// `inside`.
+CardImage Framed(int width, const std::array<std::string, 3>& inside) {
+  CardImage image;
+  const std::string line(width - 2, kHorizontal);
+  image.rows[0] = kTopLeft + line + kTopRight;
+  for (int row = 0; row < 3; ++row) {
+    image.rows[row + 1] = kVertical + inside[row] + kVertical;
+  }
+  image.rows[4] = kBottomLeft + line + kBottomRight;
+  return image;
+}
+
+struct SuitLook {
+  char letter;
+  char sign;  // the code-page-437 suit character
+  int fg;
+};
+
+constexpr SuitLook kSuitLooks[] = {
+    {'C', '\x05', 0}, {'D', '\x04', 4}, {'Z', '\x03', 4}, {'S', '\x06', 0}};
+
+}  // namespace
+
+CardImage CardFace(std::string_view card) {
+  for (const SuitLook& look : kSuitLooks) {
+    if (SuitOf(card) != look.letter) continue;
+    // A one-character rank stands alone at each corner; the ten fills both
+    // cells.
+    const std::string_view rank = RankOf(card);
+    const std::string top =
+        rank[0] == ' ' ? std::string{rank[1], ' '} : std::string(rank);
+    const std::string bottom =
+        rank[0] == ' ' ? std::string{' ', rank[1]} : std::string(rank);
+    CardImage image =
+        Framed(5, {top + " ", std::string{' ', look.sign, ' '}, " " + bottom});
+    image.fg = look.fg;
+    image.bg = 7;
+    return image;
+  }
+  CardImage blank;
+  blank.rows.fill(std::string(5, ' '));
+  return blank;
+}
+
+CardImage CardBack() {
+  const std::string shade(4, kShade);
+  CardImage image = Framed(6, {shade, shade, shade});
+  image.fg = 15;
+  image.bg = 0;
+  return image;
+}
+
+}  // namespace games::mulvex
