@@ -93,6 +93,10 @@ int SlotForKey(std::string_view key) {
   return 0;
 }
 
+char KeyForSlot(int slot) {
+  return static_cast<char>(slot <= 9 ? '0' + slot : 'A' + (slot - 10));
+}
+
 bool CheckPlayerMove(const MulvexState& state) {
   const int count = static_cast<int>(state.player_hand.size());
   for (int slot = 1; slot <= count; ++slot) {

@@ -95,6 +95,8 @@ void SortPlayerHand(MulvexState& state);
 // Returns the slot a key names: "1" to "9" slots 1 to 9, "A" to "G" slots 10
 // to 16; 0 for any other key.
 int SlotForKey(std::string_view key);
+// Returns the key that names slot 1 to 16: the slot's label on the screen.
+char KeyForSlot(int slot);
 
 // Returns whether the player could lay a card that a key can name at this
 // moment: slots 1 to 16, and not slot 13 before a draw (then "D" draws).

@@ -85,6 +85,9 @@ TEST(MulvexKeysTest, KeysNameSlotsOneToSixteen) {
   for (const auto& [key, slot] : cases) {
     EXPECT_EQ(SlotForKey(key), slot) << "key " << key;
   }
+  for (int slot = 1; slot <= kNamedSlots; ++slot) {
+    EXPECT_EQ(SlotForKey(std::string(1, KeyForSlot(slot))), slot);
+  }
 }
 
 TEST(MulvexTurnTest, KeysLayLegalCardsAndIgnoreTheRest) {

@@ -1,0 +1,127 @@
+#include "games/mulvex/play_screen.h"
+
+#include <cmath>
+#include <string>
+
+#include "games/mulvex/card_images.h"
+#include "games/mulvex/screen_items.h"
+#include "shell/hot_input.h"
+#include "shell/score_table.h"
+#include "shell/screen_items.h"
+#include "shell/screen_primitives.h"
+#include "shell/standings.h"
+
+namespace games::mulvex {
+namespace {
+
+constexpr int kLabelFg = 14;
+constexpr int kPlayEcho = 38;
+constexpr int kSuitEcho = 54;
+constexpr int kTotalWidth = 7;
+
+// The score to beat as the panel shows it: the standings' highest score in
+// competition mode, else "N/A".
+std::string ScoreToBeatText(shell::Shell& shell) {
+  if (shell.competition_flag == 0) return "N/A";
+  shell::LoadStandings(shell);
+  const auto& table = shell.state.standings_table;
+  const double best = table.empty() ? 0 : table.front().score;
+  return shell::FormatNumberField(std::llround(best), 5);
+}
+
+void PrintNumber(shell::Shell& shell, double value, int width, int fg, int row,
+                 int col) {
+  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width), fg, 0,
+                     row, col);
+}
+
+}  // namespace
+
+void DrawMulvexScreen(shell::Shell& shell) {
+  shell.screen().SetColours(7, 0);
+  shell.screen().Clear();
+  shell::DrawBox(shell, kPanelTop, kPanelLeft, kPanelBottom, kPanelRight,
+                 shell::kBoxDouble, 9, 0);
+  shell::DrawItems(shell, BoardLabelItems(shell));
+  shell::DrawItems(shell, PanelLabelItems(shell, ScoreToBeatText(shell)));
+  ShowMulvexTotal(shell);
+  shell::DrawItems(shell, OptionItems());
+}
+
+void DrawPlayerHand(shell::Shell& shell, const Hand& hand) {
+  const int count = static_cast<int>(hand.size());
+  for (int slot = 1; slot <= kNamedSlots; ++slot) {
+    const bool first_row = slot <= 8;
+    // The first row's places after the blank one hold nothing to erase.
+    if (first_row && slot > count + 1) continue;
+    const CardPlace place = HandPlace(slot);
+    const std::string_view card = slot <= count ? hand[slot - 1] : kNoCard;
+    shell::DrawItems(shell, CardItems(place, card));
+    const int label_row = place.row + kCardImageRows - 1;
+    if (slot <= count) {
+      shell::PrintTextAt(shell, std::string(1, KeyForSlot(slot)), kLabelFg, 0,
+                         label_row, place.col);
+    } else if (first_row || slot == count + 1) {
+      shell::PrintTextAt(shell, "  ", kLabelFg, 0, label_row, place.col);
+    }
+  }
+}
+
+void DrawDiscardPile(shell::Shell& shell, std::string_view top_card) {
+  shell::DrawItems(shell, CardItems(kPilePlace, top_card));
+}
+
+void DrawDeckImage(shell::Shell& shell) {
+  const CardImage back = CardBack();
+  for (int row = 0; row < kCardImageRows; ++row) {
+    shell::PrintTextAt(shell, back.rows[row], back.fg, back.bg,
+                       kDeckPlace.row + row, kDeckPlace.col);
+  }
+}
+
+void ShowDeckCount(shell::Shell& shell, int cards_left) {
+  PrintNumber(shell, cards_left, 2, 14, 6, 39);
+}
+
+void ShowComputerCount(shell::Shell& shell, int count) {
+  PrintNumber(shell, count, 2, 15, 6, 29);
+}
+
+void ShowMulvexGameCounter(shell::Shell& shell) {
+  if (shell.competition_flag == 0) return;
+  PrintNumber(shell, shell.state.games_counter, 3, 15, 5, 64);
+}
+
+void ShowMulvexTotal(shell::Shell& shell) {
+  shell::ClearRowSpan(shell, 13, 69, kTotalWidth, 0);
+  PrintNumber(shell, shell.state.player_total, 0, 15, 13, 69);
+}
+
+void ClearHandArea(shell::Shell& shell) {
+  for (int row = kHandAreaTop; row <= kHandAreaBottom; ++row) {
+    shell::ClearRowSpan(shell, row, 1, kHandAreaWidth, 0);
+  }
+}
+
+void ClearPromptRow(shell::Shell& shell) {
+  shell::ClearRowSpan(shell, kPromptRow, 1, kHandAreaWidth, 0);
+}
+
+std::string ReadPlayKey(shell::Shell& shell, int drew_this_turn) {
+  ClearPromptRow(shell);
+  shell::DrawItems(shell, PlayPromptItems(drew_this_turn));
+  shell.screen().MoveCursor(kPromptRow, kPlayEcho);
+  return shell::GetHotInput(
+      shell, GameBoardSpots(drew_this_turn),
+      {.row = kPromptRow, .col = kPlayEcho, .fg = 14, .bg = 0});
+}
+
+std::string ReadSuitKey(shell::Shell& shell) {
+  shell::DrawItems(shell, SuitPromptItems());
+  shell.screen().MoveCursor(kPromptRow, kSuitEcho);
+  return shell::GetHotInput(
+      shell, SuitChoiceSpots(),
+      {.row = kPromptRow, .col = kSuitEcho, .fg = 15, .bg = 0});
+}
+
+}  // namespace games::mulvex
