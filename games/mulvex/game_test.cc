@@ -1,0 +1,102 @@
+#include "games/mulvex/game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/mulvex/cards.h"
+#include "games/mulvex/screen_items.h"
+#include "shell/record_file.h"
+#include "shell/records.h"
+#include "tests/support/shell_fixture.h"
+
+namespace games::mulvex {
+namespace {
+
+using testing_support::ReadsShowing;
+using testing_support::ScreenHas;
+using testing_support::ShellHarness;
+
+// Appends the 52 draws that shuffle the deck into this order.
+void AddDeck(std::vector<double>& draws, const std::vector<std::string>& deck) {
+  ASSERT_EQ(deck.size(), 52u);
+  for (const std::string& card : deck) {
+    int number = 1;
+    while (number <= kDeckSize && CardName(number) != card) ++number;
+    ASSERT_LE(number, kDeckSize) << card;
+    draws.push_back((number - 1) / 100.0);
+  }
+}
+
+// Clicks the middle of the card in a hand slot.
+void ClickCard(platform::ScriptedTerminal& script, int slot) {
+  const CardPlace place = HandPlace(slot);
+  script.Click(place.row + 2, place.col + 2);
+}
+
+// Returns the player's record as the file should hold it.
+shell::PlayerRecord Record(const std::string& name, double total, int games) {
+  shell::PlayerRecord record;
+  record.set_period_month("12");
+  record.set_player_name(name);
+  record.set_total_score(total);
+  record.set_games_this_month(games);
+  record.set_last_played("12-16-26");
+  record.set_games_today(games);
+  record.set_record_flag('Y');
+  return record;
+}
+
+// A hand the player wins by 14 points: the pile starts with the seven of
+// diamonds; the player lays the six of diamonds, the three of clubs, an eight
+// naming hearts and so on, draws once, and lays the last card.
+const std::vector<std::string> kWinningDeck = {
+    " KZ", " 7Z", " 5D", " 3C", " 8C", " 2S", " 7C", " 3Z", " 6S", "10S", " 5Z",
+    " QC", " 9D", " 2C", " QZ", " AD", " JD", "10D", " JC", " KS", " JZ", " AS",
+    "10C", "10Z", " 6Z", " 8S", " 2D", " 9Z", " 5C", " 4C", " 8Z", " 9C", " 3D",
+    " 9S", " 4D", " JS", " 6D", " KD", " 8D", " 3S", " QS", " 6C", " 4S", " 5S",
+    " QD", " 4Z", " AZ", " 7S", " 2Z", " AC", " KC", " 7D"};
+
+// A hand the computer wins: the player keeps the two of diamonds and the
+// three of hearts, 5 points.
+const std::vector<std::string> kLosingDeck = {
+    " 2S", "10D", " 8S", " KS", " 7D", " JZ", " 9D", " 7S", " 3Z", " KC", " 4S",
+    " 4C", " JS", " 8D", " 5C", " 3C", " QD", " 2D", " 9C", "10Z", " 2Z", " 6D",
+    " 6C", " QZ", " 8C", " QC", " KZ", " 5Z", " 7C", " QS", " AD", " 9Z", " 9S",
+    " 2C", " 6S", " 6Z", " KD", " AS", "10S", " 3S", " 5S", "10C", " 4D", " AZ",
+    " 7Z", " JD", " 4Z", " 3D", " 5D", " 8Z", " JC", " AC"};
+
+TEST(MulvexRunTest, AWonHandThenALostHandThenTheFinalList) {
+  ShellHarness harness(shell::ProgramId::kMulvex);
+  harness.WriteConfig();
+  std::vector<double> draws;
+  AddDeck(draws, kWinningDeck);
+  AddDeck(draws, kLosingDeck);
+  harness.SetDraws(draws);
+
+  auto& script = harness.script();
+  script.Enter().Enter().Keys("alice").Enter();
+  // Game 1: the first card by a click, an eight answered by a click on
+  // [Hearts], a draw by a click on the button.
+  ClickCard(script, 3);
+  script.Keys("3");
+  script.Keys("1").Click(kPromptRow, 35);  // [Hearts]
+  script.Keys("1").Click(kPromptRow, 25);  // [   Draw a Card  ]
+  script.Keys("13221");
+  script.Key('Y');
+  // Game 2: an eight named by typing H; the last turn draws and passes.
+  script.Keys("2212H311").Click(kPromptRow, 25).Click(kPromptRow, 20);
+  script.Key('N').Enter();
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
+  EXPECT_EQ(ReadsShowing(harness, "Want To Play Another Game?"), 2);
+  EXPECT_TRUE(harness.folder().Exists("MULVEX.KVS"));
+  EXPECT_EQ(harness.folder().Read("MULVEX.USR"),
+            std::string(Record("ALICE", 9, 2).view()));
+}
+
+}  // namespace
+}  // namespace games::mulvex
