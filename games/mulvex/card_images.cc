@@ -1,9 +1,12 @@
 #include "games/mulvex/card_images.h"
 
 #include "games/mulvex/cards.h"
+#include "platform/colours.h"
 
 namespace games::mulvex {
 namespace {
+
+namespace colour = platform::colour;
 
 constexpr char kTopLeft = '\xC9';
 constexpr char kTopRight = '\xBB';
@@ -32,8 +35,10 @@ struct SuitLook {
   int fg;
 };
 
-constexpr SuitLook kSuitLooks[] = {
-    {'C', '\x05', 0}, {'D', '\x04', 4}, {'Z', '\x03', 4}, {'S', '\x06', 0}};
+constexpr SuitLook kSuitLooks[] = {{'C', '\x05', colour::kBlack},
+                                   {'D', '\x04', colour::kRed},
+                                   {'Z', '\x03', colour::kRed},
+                                   {'S', '\x06', colour::kBlack}};
 
 }  // namespace
 
@@ -50,7 +55,7 @@ CardImage CardFace(std::string_view card) {
     CardImage image =
         Framed(5, {top + " ", std::string{' ', look.sign, ' '}, " " + bottom});
     image.fg = look.fg;
-    image.bg = 7;
+    image.bg = colour::kLightGrey;
     return image;
   }
   CardImage blank;
@@ -61,8 +66,8 @@ CardImage CardFace(std::string_view card) {
 CardImage CardBack() {
   const std::string shade(4, kShade);
   CardImage image = Framed(6, {shade, shade, shade});
-  image.fg = 15;
-  image.bg = 0;
+  image.fg = colour::kWhite;
+  image.bg = colour::kBlack;
   return image;
 }
 

@@ -15,8 +15,8 @@ inline constexpr int kCardImageRows = 5;
 // of colours.
 struct CardImage {
   std::array<std::string, kCardImageRows> rows;
-  int fg = 7;
-  int bg = 0;
+  int fg = 7;  // light grey
+  int bg = 0;  // black
 };
 
 // Returns the face of a card: a double frame with the rank at the top left

@@ -98,5 +98,45 @@ TEST(MulvexRunTest, AWonHandThenALostHandThenTheFinalList) {
             std::string(Record("ALICE", 9, 2).view()));
 }
 
+TEST(MulvexRunTest, ScoresHelpAndAQuitThatCostsHalfTheTotal) {
+  ShellHarness harness(shell::ProgramId::kMulvex);
+  harness.WriteConfig();
+  shell::PlayerRecord bob = Record("BOB", 7, 1);
+  bob.set_last_played("12-15-26");
+  harness.folder().Write("MULVEX.USR", std::string(bob.view()));
+  std::vector<double> draws;
+  AddDeck(draws, kWinningDeck);
+  harness.SetDraws(draws);
+
+  auto& script = harness.script();
+  script.Enter().Enter();                  // play, pick BOB
+  script.Keys("S").Enter();                // the top players, then back
+  script.Keys("H").Escape();               // the help menu, cancelled
+  script.Keys("Q").Keys("N");              // the quit question, No
+  script.Click(22, 68).Keys("Y").Enter();  // Quit again, Yes; the list
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  // The board came back whole after the scores, and the quit question
+  // showed half of 7.
+  const auto& reads = script.screens_at_reads();
+  const auto showing = [&](const std::string& text) {
+    int count = 0;
+    for (const platform::Screen& screen : reads) {
+      if (ScreenHas(screen, text)) ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(showing("MULVEX         TOP        PLAYERS"), 2);
+  EXPECT_EQ(showing("HELP MENU"), 1);
+  EXPECT_EQ(showing("You will lose  [ 3 ]  points."), 2);
+  EXPECT_TRUE(ScreenHas(reads[5], "Play Card (#) OR [   Draw a Card  ]"));
+  EXPECT_TRUE(ScreenHas(reads[5], "DISCARD PILE"));
+  // The hand was not scored: 7 - 3. Yesterday's game counts this month.
+  shell::PlayerRecord expected = Record("BOB", 4, 1);
+  expected.set_games_this_month(2);
+  EXPECT_EQ(harness.folder().Read("MULVEX.USR"), std::string(expected.view()));
+}
+
 }  // namespace
 }  // namespace games::mulvex

@@ -5,6 +5,7 @@
 
 #include "games/mulvex/card_images.h"
 #include "games/mulvex/screen_items.h"
+#include "platform/colours.h"
 #include "shell/hot_input.h"
 #include "shell/score_table.h"
 #include "shell/screen_items.h"
@@ -14,7 +15,9 @@
 namespace games::mulvex {
 namespace {
 
-constexpr int kLabelFg = 14;
+namespace colour = platform::colour;
+
+constexpr int kLabelFg = colour::kYellow;
 constexpr int kPlayEcho = 38;
 constexpr int kSuitEcho = 54;
 constexpr int kTotalWidth = 7;
@@ -38,10 +41,10 @@ void PrintNumber(shell::Shell& shell, double value, int width, int fg, int row,
 }  // namespace
 
 void DrawMulvexScreen(shell::Shell& shell) {
-  shell.screen().SetColours(7, 0);
+  shell.screen().SetColours(colour::kLightGrey, colour::kBlack);
   shell.screen().Clear();
   shell::DrawBox(shell, kPanelTop, kPanelLeft, kPanelBottom, kPanelRight,
-                 shell::kBoxDouble, 9, 0);
+                 shell::kBoxDouble, colour::kLightBlue, colour::kBlack);
   shell::DrawItems(shell, BoardLabelItems(shell));
   shell::DrawItems(shell, PanelLabelItems(shell, ScoreToBeatText(shell)));
   ShowMulvexTotal(shell);
@@ -79,22 +82,30 @@ void DrawDeckImage(shell::Shell& shell) {
   }
 }
 
+void DrawTable(shell::Shell& shell, const MulvexState& state) {
+  DrawDiscardPile(shell, state.top_card);
+  ShowComputerCount(shell, static_cast<int>(state.computer_hand.size()));
+  DrawDeckImage(shell);
+  ShowDeckCount(shell, CardsLeft(state));
+  ShowMulvexGameCounter(shell);
+}
+
 void ShowDeckCount(shell::Shell& shell, int cards_left) {
-  PrintNumber(shell, cards_left, 2, 14, 6, 39);
+  PrintNumber(shell, cards_left, 2, colour::kYellow, 6, 39);
 }
 
 void ShowComputerCount(shell::Shell& shell, int count) {
-  PrintNumber(shell, count, 2, 15, 6, 29);
+  PrintNumber(shell, count, 2, colour::kWhite, 6, 29);
 }
 
 void ShowMulvexGameCounter(shell::Shell& shell) {
   if (shell.competition_flag == 0) return;
-  PrintNumber(shell, shell.state.games_counter, 3, 15, 5, 64);
+  PrintNumber(shell, shell.state.games_counter, 3, colour::kWhite, 5, 64);
 }
 
 void ShowMulvexTotal(shell::Shell& shell) {
   shell::ClearRowSpan(shell, 13, 69, kTotalWidth, 0);
-  PrintNumber(shell, shell.state.player_total, 0, 15, 13, 69);
+  PrintNumber(shell, shell.state.player_total, 0, colour::kWhite, 13, 69);
 }
 
 void ClearHandArea(shell::Shell& shell) {
@@ -107,21 +118,29 @@ void ClearPromptRow(shell::Shell& shell) {
   shell::ClearRowSpan(shell, kPromptRow, 1, kHandAreaWidth, 0);
 }
 
-std::string ReadPlayKey(shell::Shell& shell, int drew_this_turn) {
+void ShowPlayPrompt(shell::Shell& shell, int drew_this_turn) {
   ClearPromptRow(shell);
   shell::DrawItems(shell, PlayPromptItems(drew_this_turn));
   shell.screen().MoveCursor(kPromptRow, kPlayEcho);
-  return shell::GetHotInput(
-      shell, GameBoardSpots(drew_this_turn),
-      {.row = kPromptRow, .col = kPlayEcho, .fg = 14, .bg = 0});
+}
+
+std::string ReadPlayKey(shell::Shell& shell, int drew_this_turn) {
+  ShowPlayPrompt(shell, drew_this_turn);
+  return shell::GetHotInput(shell, GameBoardSpots(drew_this_turn),
+                            {.row = kPromptRow,
+                             .col = kPlayEcho,
+                             .fg = colour::kYellow,
+                             .bg = colour::kBlack});
 }
 
 std::string ReadSuitKey(shell::Shell& shell) {
   shell::DrawItems(shell, SuitPromptItems());
   shell.screen().MoveCursor(kPromptRow, kSuitEcho);
-  return shell::GetHotInput(
-      shell, SuitChoiceSpots(),
-      {.row = kPromptRow, .col = kSuitEcho, .fg = 15, .bg = 0});
+  return shell::GetHotInput(shell, SuitChoiceSpots(),
+                            {.row = kPromptRow,
+                             .col = kSuitEcho,
+                             .fg = colour::kWhite,
+                             .bg = colour::kBlack});
 }
 
 }  // namespace games::mulvex

@@ -31,6 +31,10 @@ void DrawDiscardPile(shell::Shell& shell, std::string_view top_card);
 // Draws the deck's back; the count goes on its middle row.
 void DrawDeckImage(shell::Shell& shell);
 
+// Draws the discard pile, the computer's count, the deck with its count and
+// the games counter.
+void DrawTable(shell::Shell& shell, const MulvexState& state);
+
 // Shows how many cards are left to draw on the deck.
 void ShowDeckCount(shell::Shell& shell, int cards_left);
 
@@ -49,9 +53,12 @@ void ClearHandArea(shell::Shell& shell);
 // Clears the prompt row left of the panel.
 void ClearPromptRow(shell::Shell& shell);
 
-// Shows the player's prompt ("[   Draw a Card  ]" before a draw, "[Pass to
-// Computer]" after) and reads one key or click; a clicked card's key is
-// echoed at (23, 38). Returns the key.
+// Shows the player's prompt: "[   Draw a Card  ]" before a draw, "[Pass to
+// Computer]" after.
+void ShowPlayPrompt(shell::Shell& shell, int drew_this_turn);
+
+// Shows the player's prompt and reads one key or click; a clicked card's key
+// is echoed at (23, 38). Returns the key.
 std::string ReadPlayKey(shell::Shell& shell, int drew_this_turn);
 
 // Shows the suit question over the prompt and reads one key or click.

@@ -1,12 +1,13 @@
 #include "games/mulvex/popups.h"
 
+#include "platform/colours.h"
 #include "platform/dialogs.h"
 
 namespace games::mulvex {
 namespace {
 
-constexpr int kLineFg = 14;
-constexpr int kPartFg = 11;
+constexpr int kLineFg = platform::colour::kYellow;
+constexpr int kPartFg = platform::colour::kLightCyan;
 constexpr int kQuitStyle = 260;  // Yes and No, No the default
 
 shell::PopupLine Line(std::string text, int row, int col, int fg = kLineFg) {

@@ -2,6 +2,7 @@
 
 #include "games/mulvex/card_images.h"
 #include "games/mulvex/rules.h"
+#include "platform/colours.h"
 #include "platform/event.h"
 #include "shell/records.h"
 
@@ -10,13 +11,14 @@ namespace {
 
 using shell::Highlight;
 using shell::ResultClick;
+namespace colour = platform::colour;
 
-constexpr int kLabel = 12;
-constexpr int kValue = 15;
-constexpr int kBoardLabel = 10;
-constexpr int kPromptFg = 11;
-constexpr int kHot = 14;
-constexpr int kBracket = 9;
+constexpr int kLabel = colour::kLightRed;
+constexpr int kValue = colour::kWhite;
+constexpr int kBoardLabel = colour::kLightGreen;
+constexpr int kPromptFg = colour::kLightCyan;
+constexpr int kHot = colour::kYellow;
+constexpr int kBracket = colour::kLightBlue;
 constexpr int kCardWidth = 5;
 constexpr int kPlaceStep = 7;
 constexpr int kPlacesPerRow = 8;
@@ -75,19 +77,19 @@ std::vector<shell::ScreenItem> CardItems(CardPlace place, std::string_view card,
 std::vector<shell::ScreenItem> BoardLabelItems(const shell::Shell& shell) {
   const std::string title = " " + std::string(shell.params.spaced_title) + " ";
   return {
-      {1, shell::kCentred, title, 15, 1},
-      {6, 1, "DISCARD PILE \xAF\xAF\xAF", 11, 0},
-      {6, 43, "\xAE\xAE\xAE CARD DECK", 11, 0},
+      {1, shell::kCentred, title, colour::kWhite, colour::kBlue},
+      {6, 1, "DISCARD PILE \xAF\xAF\xAF", colour::kLightCyan, 0},
+      {6, 43, "\xAE\xAE\xAE CARD DECK", colour::kLightCyan, 0},
       {4, 23, "Computer  Has", kBoardLabel, 0},
       {6, 27, ">    <", kBoardLabel, 0},
       {8, 23, "Cards In Hand", kBoardLabel, 0},
       // The rule's last character meets the panel's left border.
-      {9, 1, std::string(56, '\xCD') + '\xB9', 9, 0},
+      {9, 1, std::string(56, '\xCD') + '\xB9', colour::kLightBlue, 0},
       {.row = 25,
        .col = shell::kCentred,
        .text = "Player: " + shell::TrimRight(shell.current_player),
-       .fg = 15,
-       .highlight = Highlight{0, 7, 11}},
+       .fg = colour::kWhite,
+       .highlight = Highlight{0, 7, colour::kLightCyan}},
   };
 }
 

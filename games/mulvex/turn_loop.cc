@@ -18,14 +18,6 @@ namespace {
 // (level B), or the prompt alone (level C).
 enum class Redraw { kHand, kBoard, kPrompt };
 
-void DrawBoardCards(shell::Shell& shell, const MulvexState& state) {
-  DrawDiscardPile(shell, state.top_card);
-  ShowComputerCount(shell, static_cast<int>(state.computer_hand.size()));
-  DrawDeckImage(shell);
-  ShowDeckCount(shell, CardsLeft(state));
-  ShowMulvexGameCounter(shell);
-}
-
 // Asks the suit of the eight in `slot` until it is answered or cancelled.
 TurnResult AskSuit(shell::Shell& shell, MulvexState& state, int slot) {
   TurnResult result{Outcome::kAskSuit, slot};
@@ -71,7 +63,7 @@ Side PlayHand(shell::Shell& shell, MulvexState& state) {
       SortPlayerHand(state);
       DrawPlayerHand(shell, state.player_hand);
     }
-    if (redraw != Redraw::kPrompt) DrawBoardCards(shell, state);
+    if (redraw != Redraw::kPrompt) DrawTable(shell, state);
     redraw = Redraw::kPrompt;
 
     TurnResult result =
