@@ -10,6 +10,16 @@ source "$(dirname "$0")/smoke_lib.sh"
 export LC_ALL=C.UTF-8
 
 dir=$(stage_program "$1" mulvex)
+# A returning player with 101 points this month, so a win, a loss or a quit
+# all show in the total: month, name, total (a little-endian double), games
+# this month, last played, games today, the flag, 80 bytes nobody reads.
+{
+  printf '%s%-30s' "$(date +%m)" "SMOKE TESTER"
+  printf '\x00\x00\x00\x00\x00\x40\x59\x40\x01\x00'
+  printf '%s\x01\x00Y' "$(date +%m)-01-$(date +%y)"
+  head -c 80 /dev/zero
+} >"$dir/MULVEX.USR"
+[ "$(stat -c %s "$dir/MULVEX.USR")" = 133 ] || fail "the player record is not 133 bytes"
 start_program "$dir" mulvex 100 40
 top=7 left=10 # where the 80x25 screen starts in the 100x40 window
 
@@ -66,10 +76,7 @@ settle() {
 wait_for "Play the Game"
 send_keys play Enter
 wait_for "PLAYER NAME LOGIN"
-send_keys play Enter
-wait_for "Acquire Player Name"
-send_keys play -l "smoke tester"
-send_keys play Enter
+send_keys play Enter # the first name listed
 wait_for "Player: SMOKE TESTER"
 
 laid=0 eights=0 draws=0 passes=0 clicked=0 hands=0 turn=0 quit=0
@@ -83,7 +90,7 @@ while :; do
     wait_gone "Want To Play Another Game?"
     continue
   fi
-  if ((SECONDS > 85)); then
+  if ((SECONDS > 70)); then
     # A long hand: quit it, which costs half the total, so the run stays
     # within its time.
     send_keys play -l Q
