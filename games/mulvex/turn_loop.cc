@@ -13,9 +13,9 @@
 namespace games::mulvex {
 namespace {
 
-// How much of the screen is drawn again before the player's prompt: the
-// hand and everything below it (level A), the board's cards and counts
-// (level B), or the prompt alone (level C).
+// How much is drawn again before the player's prompt: the hand, the table
+// and the prompt (level A), the table and the prompt (level B), or the
+// prompt alone (level C).
 enum class Redraw { kHand, kBoard, kPrompt };
 
 // Asks the suit of the eight in `slot` until it is answered or cancelled.
