@@ -48,6 +48,28 @@ shell::PlayerRecord Record(const std::string& name, double total, int games) {
   return record;
 }
 
+// Writes the configuration and the record of BOB, who played one game
+// yesterday and holds `total`, and deals the next hand from `deck`; the script
+// goes on from the title screen with Play and BOB picked at the log-in.
+void ReturningBob(ShellHarness& harness, double total,
+                  const std::vector<std::string>& deck) {
+  harness.WriteConfig();
+  shell::PlayerRecord bob = Record("BOB", total, 1);
+  bob.set_last_played("12-15-26");
+  harness.folder().Write("MULVEX.USR", std::string(bob.view()));
+  std::vector<double> draws;
+  AddDeck(draws, deck);
+  harness.SetDraws(draws);
+  harness.script().Enter().Enter();
+}
+
+// Returns BOB's record after one game today, holding `total`.
+std::string BobAfterAGame(double total) {
+  shell::PlayerRecord bob = Record("BOB", total, 1);
+  bob.set_games_this_month(2);
+  return std::string(bob.view());
+}
+
 // A hand the player wins by 14 points: the pile starts with the seven of
 // diamonds; the player lays the six of diamonds, the three of clubs, an eight
 // naming hearts and so on, draws once, and lays the last card.
@@ -98,18 +120,38 @@ TEST(MulvexRunTest, AWonHandThenALostHandThenTheFinalList) {
             std::string(Record("ALICE", 9, 2).view()));
 }
 
+// A hand the computer wins while the player holds the three of clubs, the
+// jack and five of diamonds, the queen and nine of hearts: 40 points.
+const std::vector<std::string> kFortyPointLoss = {
+    " 9Z", "10C", " KZ", " JC", " QC", " KD", " JZ", " KS", " QZ", " 2Z", "10D",
+    " 7S", " 3Z", " 5Z", " 4S", " 6C", " 6D", " JD", " 5D", " 8Z", " 3C", " 5S",
+    " 9C", " 4D", " AS", " 2C", " 8C", " 2D", " AZ", " AC", " 9S", " 7Z", " QD",
+    " 8S", " 5C", " 4Z", " QS", " 9D", " 3S", "10S", " AD", " 4C", " 6S", " 7D",
+    "10Z", " 2S", " KC", " 8D", " 7C", " JS", " 3D", " 6Z"};
+
+TEST(MulvexRunTest, ALossLargerThanTheTotalLeavesZero) {
+  ShellHarness harness(shell::ProgramId::kMulvex);
+  ReturningBob(harness, 25, kFortyPointLoss);
+  auto& script = harness.script();
+  script.Keys("25331DPDP3DP").Key('N').Enter();
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  // The computer's last card is on the pile, the player's five cards stay
+  // in hand, and the total under "High Score" is 0.
+  const platform::Screen& asked = script.screens_at_reads().end()[-2];
+  ASSERT_TRUE(ScreenHas(asked, "Want To Play Another Game?"));
+  EXPECT_EQ(asked.TextAt(13, 69, 7), "0      ");
+  // The question's box covers the fourth card on.
+  EXPECT_EQ(asked.TextAt(14, 1, 19),
+            "1\xCD\xCD\xCD\xBC  2\xCD\xCD\xCD\xBC  3\xCD\xCD\xCD\xBC");
+  EXPECT_EQ(harness.folder().Read("MULVEX.USR"), BobAfterAGame(0));
+}
+
 TEST(MulvexRunTest, ScoresHelpAndAQuitThatCostsHalfTheTotal) {
   ShellHarness harness(shell::ProgramId::kMulvex);
-  harness.WriteConfig();
-  shell::PlayerRecord bob = Record("BOB", 7, 1);
-  bob.set_last_played("12-15-26");
-  harness.folder().Write("MULVEX.USR", std::string(bob.view()));
-  std::vector<double> draws;
-  AddDeck(draws, kWinningDeck);
-  harness.SetDraws(draws);
-
+  ReturningBob(harness, 7, kWinningDeck);
   auto& script = harness.script();
-  script.Enter().Enter();                  // play, pick BOB
   script.Keys("S").Enter();                // the top players, then back
   script.Keys("H").Escape();               // the help menu, cancelled
   script.Keys("Q").Keys("N");              // the quit question, No
@@ -120,22 +162,13 @@ TEST(MulvexRunTest, ScoresHelpAndAQuitThatCostsHalfTheTotal) {
   // The board came back whole after the scores, and the quit question
   // showed half of 7.
   const auto& reads = script.screens_at_reads();
-  const auto showing = [&](const std::string& text) {
-    int count = 0;
-    for (const platform::Screen& screen : reads) {
-      if (ScreenHas(screen, text)) ++count;
-    }
-    return count;
-  };
-  EXPECT_EQ(showing("MULVEX         TOP        PLAYERS"), 2);
-  EXPECT_EQ(showing("HELP MENU"), 1);
-  EXPECT_EQ(showing("You will lose  [ 3 ]  points."), 2);
+  EXPECT_EQ(ReadsShowing(harness, "MULVEX         TOP        PLAYERS"), 2);
+  EXPECT_EQ(ReadsShowing(harness, "HELP MENU"), 1);
+  EXPECT_EQ(ReadsShowing(harness, "You will lose  [ 3 ]  points."), 2);
   EXPECT_TRUE(ScreenHas(reads[5], "Play Card (#) OR [   Draw a Card  ]"));
   EXPECT_TRUE(ScreenHas(reads[5], "DISCARD PILE"));
-  // The hand was not scored: 7 - 3. Yesterday's game counts this month.
-  shell::PlayerRecord expected = Record("BOB", 4, 1);
-  expected.set_games_this_month(2);
-  EXPECT_EQ(harness.folder().Read("MULVEX.USR"), std::string(expected.view()));
+  // The hand was not scored: 7 - 3.
+  EXPECT_EQ(harness.folder().Read("MULVEX.USR"), BobAfterAGame(4));
 }
 
 }  // namespace
