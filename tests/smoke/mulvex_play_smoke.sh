@@ -50,8 +50,8 @@ card() {
 
 # changed_from SCREEN: waits up to 10 s for the screen to differ from SCREEN.
 changed_from() {
-  local i
-  for i in $(seq 1 100); do
+  local _
+  for _ in $(seq 1 100); do
     [ "$(screen_text)" != "$1" ] && return 0
     sleep 0.1
   done
@@ -60,8 +60,8 @@ changed_from() {
 
 # settle: waits until the screen stops changing with no pop-up over it.
 settle() {
-  local before="" now i
-  for i in $(seq 1 300); do
+  local before="" now _
+  for _ in $(seq 1 300); do
     sleep 0.1
     now=$(screen_text)
     if grep -qE "Computer's Turn|You can NOT|CONGRATULATIONS|SORRY" <<<"$now"; then
