@@ -9,6 +9,7 @@
 #include "games/mulvex/screen_items.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
+#include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
 
 namespace games::mulvex {
@@ -70,9 +71,9 @@ std::string BobAfterAGame(double total) {
   return std::string(bob.view());
 }
 
-// A hand the player wins by 14 points: the pile starts with the seven of
-// diamonds; the player lays the six of diamonds, the three of clubs, an eight
-// naming hearts and so on, draws once, and lays the last card.
+// A hand the player wins by 14 points: the pile starts with the jack of
+// diamonds; the player lays the five of diamonds first, later an eight that
+// names hearts, draws once, and lays the last card.
 const std::vector<std::string> kWinningDeck = {
     " KZ", " 7Z", " 5D", " 3C", " 8C", " 2S", " 7C", " 3Z", " 6S", "10S", " 5Z",
     " QC", " 9D", " 2C", " QZ", " AD", " JD", "10D", " JC", " KS", " JZ", " AS",
@@ -165,6 +166,13 @@ TEST(MulvexRunTest, ScoresHelpAndAQuitThatCostsHalfTheTotal) {
   EXPECT_EQ(ReadsShowing(harness, "MULVEX         TOP        PLAYERS"), 2);
   EXPECT_EQ(ReadsShowing(harness, "HELP MENU"), 1);
   EXPECT_EQ(ReadsShowing(harness, "You will lose  [ 3 ]  points."), 2);
+  const platform::Screen* question = nullptr;
+  for (const platform::Screen& screen : reads) {
+    if (ScreenHas(screen, "Quit The Game?")) question = &screen;
+  }
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(testing_support::MatchesGolden(
+      *question, "games/mulvex/testdata/quit_question.golden"));
   EXPECT_TRUE(ScreenHas(reads[5], "Play Card (#) OR [   Draw a Card  ]"));
   EXPECT_TRUE(ScreenHas(reads[5], "DISCARD PILE"));
   // The hand was not scored: 7 - 3.
