@@ -8,12 +8,13 @@ export DEBIAN_FRONTEND=noninteractive
 if ! command -v dpkg >/dev/null 2>&1; then
   echo "install-deps.sh: not a Debian system; install a C++20 compiler, cmake," \
     "ninja, pkg-config, ncursesw, GoogleTest, Google Benchmark, tmux," \
-    "clang with libFuzzer and clang-format yourself" >&2
+    "clang with libFuzzer, clang-format and an English word list yourself" >&2
   exit 0
 fi
 
+# wamerican: the word list Word Veltrune's dictionary is built from.
 wanted=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev
-  libgmock-dev libbenchmark-dev tmux clang clang-format)
+  libgmock-dev libbenchmark-dev tmux clang clang-format wamerican)
 
 installed() {
   dpkg -s "$1" 2>/dev/null | grep -q '^Status: install ok installed'

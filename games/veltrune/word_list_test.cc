@@ -1,0 +1,108 @@
+#include "games/veltrune/word_list.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "games/veltrune/dictionary.h"
+#include "platform/files.h"
+
+namespace games::veltrune {
+namespace {
+
+// Checks what the look-up relies on: whole records of 1 to 7 letters A to Z
+// followed by blanks, sorted, each once, and an index of 27 entries that
+// names each group's first record and the last record.
+void ExpectWellFormed(const std::string& words, const std::string& index) {
+  ASSERT_EQ(words.size() % kWordRecordSize, 0u);
+  const int count = static_cast<int>(words.size() / kWordRecordSize);
+  const DictionaryIndex parsed = ParseDictionaryIndex(index);
+  ASSERT_EQ(parsed.entries_read, kIndexEntryCount);
+  EXPECT_EQ(parsed.entries[26], count);
+  std::string previous;
+  for (int record = 1; record <= count; ++record) {
+    const std::string bytes =
+        words.substr((record - 1) * kWordRecordSize, kWordRecordSize);
+    const std::string word = bytes.substr(0, bytes.find(' '));
+    ASSERT_FALSE(word.empty()) << record;
+    for (char c : word) ASSERT_TRUE(c >= 'A' && c <= 'Z') << bytes;
+    ASSERT_EQ(bytes.find_first_not_of(' ', word.size()), std::string::npos)
+        << bytes;
+    ASSERT_LT(previous, word) << record;
+    // Each word lies within its letter's group.
+    const int letter = word[0] - 'A';
+    ASSERT_GE(record, parsed.entries[letter]) << word;
+    ASSERT_LT(record, parsed.entries[letter + 1] + (letter == 25 ? 1 : 0))
+        << word;
+    previous = word;
+  }
+}
+
+TEST(VeltruneWordListTest, KeepsPlainLowerCaseWordsOfUpToSevenLetters) {
+  const std::string list =
+      "zoo\n"
+      "a\n"
+      "Alabama\n"      // a proper name
+      "ant's\n"        // an apostrophe
+      "caf\xc3\xa9\n"  // an accent
+      "cafe\r\n"
+      "absolute\n"  // eight letters
+      "ant\n"
+      "\n"
+      "zoo\n"  // twice
+      "abandon\n"
+      "x-ray\n"
+      "be";  // no line end
+  const DictionaryFiles files = BuildDictionaryFiles(list);
+  EXPECT_EQ(files.words, "A      ABANDONANT    BE     CAFE   ZOO    ");
+  EXPECT_EQ(files.word_count, 6);
+  // A to C, then D to Z at ZOO's record, then the last record.
+  std::string index = "1\r\n4\r\n5\r\n";
+  for (int entry = 4; entry <= 27; ++entry) index += "6\r\n";
+  EXPECT_EQ(files.index, index);
+  ExpectWellFormed(files.words, files.index);
+}
+
+TEST(VeltruneWordListTest, EmptyGroupsAtTheEndPointPastTheLastRecord) {
+  const DictionaryFiles files = BuildDictionaryFiles("cat\ncow\n");
+  const DictionaryIndex index = ParseDictionaryIndex(files.index);
+  EXPECT_EQ(index.entries[0], 1);
+  EXPECT_EQ(index.entries[2], 1);
+  EXPECT_EQ(index.entries[3], 3);
+  EXPECT_EQ(index.entries[25], 3);
+  EXPECT_EQ(index.entries[26], 2);
+  ExpectWellFormed(files.words, files.index);
+  EXPECT_FALSE(BlockOfLetter(index, 'Z').has_value());
+}
+
+// The dictionary the build stages beside the program, from the system's
+// word list.
+TEST(VeltruneWordListTest, TheStagedDictionaryHoldsCommonWords) {
+  const std::string folder = platform::GetProgramFolder() + "../play/veltrune/";
+  const std::string words_path =
+      platform::ResolveDataFile(folder, kWordFileName);
+  const std::string index_path =
+      platform::ResolveDataFile(folder, kIndexFileName);
+  if (!platform::FileExists(words_path)) {
+    GTEST_SKIP() << "no staged dictionary in " << folder
+                 << " (build the veltrune target)";
+  }
+  const std::optional<std::string> words =
+      platform::ReadWholeFile(words_path, 16 << 20);
+  const std::optional<std::string> index =
+      platform::ReadWholeFile(index_path, 4096);
+  ASSERT_TRUE(words && index);
+  ExpectWellFormed(*words, *index);
+  const DictionaryIndex loaded = LoadDictionaryIndex(index_path);
+  EXPECT_TRUE(CheckDictionary(loaded, words_path).empty());
+  for (const char* word : {"CAT", "HOUSE", "GARDEN", "SO", "ZEBRA", "QUIZ"}) {
+    EXPECT_TRUE(LookupWord(loaded, words_path, word)) << word;
+  }
+  for (const char* word : {"CATX", "ALABAMA", "HOUSES'"}) {
+    EXPECT_FALSE(LookupWord(loaded, words_path, word)) << word;
+  }
+}
+
+}  // namespace
+}  // namespace games::veltrune
