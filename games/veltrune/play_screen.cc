@@ -1,0 +1,117 @@
+#include "games/veltrune/play_screen.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "games/veltrune/screen_items.h"
+#include "shell/hot_input.h"
+#include "shell/records.h"
+#include "shell/score_table.h"
+#include "shell/screen_primitives.h"
+#include "shell/standings.h"
+
+namespace games::veltrune {
+namespace {
+
+constexpr int kBoxFg = 9;
+constexpr int kLetterFg = 15;
+constexpr int kEntryRow = 17;
+constexpr int kEntryCol = 73;
+
+// The best standings score, read afresh, as a whole number.
+int64_t ScoreToBeat(shell::Shell& shell) {
+  shell::LoadStandings(shell);
+  const auto& table = shell.state.standings_table;
+  if (table.empty()) return 0;
+  const double best = std::trunc(table.front().score);
+  // A score too large for any real file (a damaged one) shows as 0.
+  return std::fabs(best) < 1e15 ? static_cast<int64_t>(best) : 0;
+}
+
+void DrawLetterBoxes(shell::Shell& shell) {
+  for (int step = 1; step <= kStepCount; ++step) {
+    for (int box = 1; box <= step; ++box) {
+      shell::DrawBox(shell, 3 * step - 2, 5 * box - 4, 3 * step, 5 * box,
+                     shell::kBoxSingle, kBoxFg, 0);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawVeltruneScreen(shell::Shell& shell, const VeltruneState& state) {
+  platform::Screen& screen = shell.screen();
+  screen.SetColours(7, 0);
+  screen.Clear();
+  DrawLetterBoxes(shell);
+  const int64_t score_to_beat =
+      shell.competition_flag != 0 ? ScoreToBeat(shell) : 0;
+  shell::DrawItems(shell, PlayScreenItems(shell, score_to_beat));
+  shell::DrawBox(shell, 3, 39, 18, 55, shell::kBoxDouble, kBoxFg, 0);
+  ShowLetterValues(shell, state);
+}
+
+void ShowLetterValues(shell::Shell& shell, const VeltruneState& state) {
+  shell::DrawItems(shell, LetterValueItems(shell, state));
+}
+
+void ShowStepScores(shell::Shell& shell, const VeltruneState& state) {
+  shell::DrawItems(shell, StepScoreItems(state));
+}
+
+void ShowVeltruneStatus(shell::Shell& shell) {
+  if (shell.competition_flag != 0) {
+    shell::PrintTextAt(shell,
+                       shell::SetScreenTextNumber(shell.state.games_counter, 3),
+                       15, 0, 5, 57);
+  }
+  shell::PrintTextAt(shell,
+                     shell::SetScreenTextNumber(shell.state.player_total, 9),
+                     15, 0, 9, 71);
+}
+
+void ShowStepLetters(shell::Shell& shell, int step, std::string_view word,
+                     int first) {
+  for (int j = first; j <= static_cast<int>(word.size()) && j <= step; ++j) {
+    shell::PrintTextAt(shell, word.substr(j - 1, 1), kLetterFg, 0,
+                       StepRow(step), LetterColumn(j));
+  }
+}
+
+void RedrawStepWords(shell::Shell& shell, const VeltruneState& state) {
+  for (int step = 1; step <= kStepCount; ++step) {
+    ShowStepLetters(shell, step, state.step_words[step - 1]);
+  }
+}
+
+void RedrawVeltruneScreen(shell::Shell& shell, const VeltruneState& state) {
+  DrawVeltruneScreen(shell, state);
+  ShowStepScores(shell, state);
+  ShowVeltruneStatus(shell);
+  RedrawStepWords(shell, state);
+}
+
+void ClearStepCells(shell::Shell& shell) {
+  for (int step = 1; step <= kStepCount; ++step) {
+    ShowStepLetters(shell, step, std::string(step, ' '));
+  }
+}
+
+void ClearVeltrunePrompt(shell::Shell& shell) {
+  for (int row = 16; row <= 22; ++row) shell::ClearRowToEnd(shell, row, 57, 0);
+}
+
+std::string ReadVeltruneEntry(shell::Shell& shell) {
+  ClearVeltrunePrompt(shell);
+  const shell::ScreenItem prompt = PromptItem();
+  shell::DrawItems(shell, {&prompt, 1});
+  shell.screen().MoveCursor(kEntryRow, kEntryCol);
+  return shell::TrimRight(shell::GetHotInput(shell, GameBoardSpots(shell),
+                                             {.row = kEntryRow,
+                                              .col = kEntryCol,
+                                              .fg = 14,
+                                              .bg = 0,
+                                              .max_length = kStepCount}));
+}
+
+}  // namespace games::veltrune

@@ -1,0 +1,48 @@
+#include "games/veltrune/popups.h"
+
+#include <string>
+
+namespace games::veltrune {
+namespace {
+
+constexpr int kPopupMs = 4000;
+
+// Both pop-ups stand in the same box over the letter values.
+void ShowPopup(shell::Shell& shell,
+               const std::vector<shell::PopupLine>& lines) {
+  shell::ShowPopupBox(shell, shell::PopupBand{4, 10, 23, 32},
+                      shell::PopupFrame{4, 23, 10, 55, 12}, lines, kPopupMs);
+}
+
+}  // namespace
+
+std::vector<shell::PopupLine> MissMessageLines(std::string_view word) {
+  return {{"[" + std::string(word) + "] Not In Dictionary!", 7, 26, 14,
+           shell::PopupLine::Part{27, static_cast<int>(word.size()), 11}}};
+}
+
+std::vector<shell::PopupLine> BonusMessageLines(int completion_bonus) {
+  const std::string number = std::to_string(completion_bonus);
+  return {{number + "  Point Bonus Applied!", 7, 27, 14,
+           shell::PopupLine::Part{27, static_cast<int>(number.size()), 11}}};
+}
+
+void ShowMissMessage(shell::Shell& shell, std::string_view word) {
+  ShowPopup(shell, MissMessageLines(word));
+}
+
+void ShowBonusMessage(shell::Shell& shell, int completion_bonus) {
+  ShowPopup(shell, BonusMessageLines(completion_bonus));
+}
+
+void ShowDictionaryNotice(shell::Shell& shell,
+                          const std::vector<DictionaryProblem>& problems) {
+  if (problems.empty()) return;
+  shell::MessageLines lines;
+  lines.line1 = DictionaryProblemText(problems[0]);
+  if (problems.size() > 1) lines.line2 = DictionaryProblemText(problems[1]);
+  lines.line3 = "Real words will be reported Not In Dictionary!";
+  shell::ShowMessageScreen(shell, lines, 0);
+}
+
+}  // namespace games::veltrune

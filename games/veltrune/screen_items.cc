@@ -1,0 +1,122 @@
+#include "games/veltrune/screen_items.h"
+
+#include <string>
+
+#include "shell/records.h"
+#include "shell/score_table.h"
+#include "shell/standings.h"
+
+namespace games::veltrune {
+namespace {
+
+using shell::Highlight;
+using shell::ResultClick;
+
+constexpr int kLabel = 12;
+constexpr int kFrame = 9;
+constexpr int kValue = 15;
+constexpr int kService = 11;
+constexpr int kHot = 14;
+
+// A button of the options panel: the inside of its brackets is recoloured,
+// its letter stands out, and a click between the brackets answers the letter.
+shell::ScreenItem Button(int row, std::string text, int letter_offset) {
+  const std::string letter(1, text[letter_offset]);
+  return {.row = row,
+          .col = 61,
+          .text = std::move(text),
+          .fg = kFrame,
+          .highlight = Highlight{1, 10, kService},
+          .second_highlight = Highlight{letter_offset, 1, kHot},
+          .click = ResultClick(letter, 1, 13)};
+}
+
+// A letter's value, "A=77", with its digits standing out.
+shell::ScreenItem LetterValueItem(int row, int col, char letter, int value) {
+  return {.row = row,
+          .col = col,
+          .text = std::string(1, letter) + "=" + std::to_string(value),
+          .fg = kService,
+          .highlight = Highlight{2, 2, kHot}};
+}
+
+}  // namespace
+
+std::vector<shell::ScreenItem> PlayScreenItems(const shell::Shell& shell,
+                                               int64_t score_to_beat) {
+  std::vector<shell::ScreenItem> items = {
+      {1, shell::kCentred, " W O R D    V E L T R U N E ", 15, 4},
+      {4, 60, "Game    Score To Beat", kLabel, 0},
+  };
+  if (shell.competition_flag != 0) {
+    const int limit = shell.state.play_limit;
+    items.push_back({5, 60, " of", kService, 0});
+    items.push_back(
+        {5, 74, shell::FormatNumberField(score_to_beat, 5), kValue, 0});
+    items.push_back(
+        {5, 63, (limit < 0 ? "" : " ") + shell::SetScreenTextNumber(limit, 0),
+         kValue, 0});
+  } else {
+    items.push_back({5, 57, "Unlimited", kValue, 0});
+    items.push_back({5, 75, "N/A", kValue, 0});
+  }
+  const std::vector<shell::ScreenItem> fixed = {
+      {8, 57, "Game Score    High Score", kLabel, 0},
+      {11, 65, "Options", kLabel, 0},
+      {12, 61, "---------------", kFrame, 0},
+      Button(13, "[    Scores   ]", 5),
+      Button(14, "[     Help    ]", 6),
+      Button(15, "[     Quit    ]", 6),
+  };
+  items.insert(items.end(), fixed.begin(), fixed.end());
+  return items;
+}
+
+std::vector<shell::ScreenItem> LetterValueItems(const shell::Shell& shell,
+                                                const VeltruneState& state) {
+  std::vector<shell::ScreenItem> items = {{3, 41, "LETTER VALUES", kHot, 0}};
+  for (int i = 1; i <= kLetterCount; ++i) {
+    const char letter = static_cast<char>('A' + i - 1);
+    const int value = state.letter_values[i - 1];
+    items.push_back(i <= 13 ? LetterValueItem(4 + i, 40, letter, value)
+                            : LetterValueItem(i - 9, 50, letter, value));
+  }
+  items.push_back(
+      {.row = 25,
+       .col = shell::kCentred,
+       .text = "Now Playing: " + shell::TrimRight(shell.current_player),
+       .fg = kValue,
+       .highlight = Highlight{0, 11, kService}});
+  return items;
+}
+
+std::vector<shell::ScreenItem> StepScoreItems(const VeltruneState& state) {
+  std::vector<shell::ScreenItem> items;
+  for (int step = 1; step <= kStepCount; ++step) {
+    items.push_back(
+        {.row = StepRow(step),
+         .col = 5 * step + 3,
+         .text = "(" +
+                 shell::SetScreenTextNumber(state.step_scores[step - 1], 3) +
+                 ")",
+         .fg = kFrame,
+         .highlight = Highlight{1, 3, kHot}});
+  }
+  items.push_back(
+      {9, 59, shell::SetScreenTextNumber(state.game_score, 4), kValue, 0});
+  return items;
+}
+
+shell::ScreenItem PromptItem() {
+  return {.row = 17,
+          .col = 57,
+          .text = "Option or WORD: ",
+          .fg = kService,
+          .highlight = Highlight{7, 2, kValue}};
+}
+
+shell::HotSpotSet GameBoardSpots(const shell::Shell& shell) {
+  return shell::SpotsOf(PlayScreenItems(shell, 0));
+}
+
+}  // namespace games::veltrune
