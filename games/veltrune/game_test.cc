@@ -1,0 +1,139 @@
+#include "games/veltrune/game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/veltrune/word_list.h"
+#include "shell/records.h"
+#include "tests/support/shell_fixture.h"
+
+namespace games::veltrune {
+namespace {
+
+using testing_support::ReadsShowing;
+using testing_support::ScreenHas;
+using testing_support::ShellHarness;
+
+// The draw r that makes 1 + floor(n * r) come out as `value`.
+double DrawFor(int value, int n) { return (value - 0.5) / n; }
+
+// Appends the draws of a game's start: every letter worth `value`, then
+// the start letter.
+void AddGameStart(std::vector<double>& draws, int value, char start) {
+  for (int letter = 0; letter < 26; ++letter) {
+    draws.push_back(DrawFor(value, 90));
+  }
+  draws.push_back(DrawFor(start - 'A' + 1, 26));
+}
+
+// The configuration with a completion bonus on line 17.
+std::string ConfigWithBonus(const shell::ProgramParams& params,
+                            const std::string& bonus) {
+  std::string config = testing_support::ConfigText(params, 0);
+  size_t at = 0;
+  for (int line = 1; line < 17; ++line) at = config.find("\r\n", at) + 2;
+  return config.insert(at, bonus);
+}
+
+// A dictionary of a few words beside the program, its word file named in
+// capitals: data files are found without regard to letter case.
+void WriteDictionary(ShellHarness& harness) {
+  const DictionaryFiles files = BuildDictionaryFiles(
+      "so\nsun\nsea\nsong\nsound\nspring\nstation\nape\ncat\n");
+  harness.folder().Write("MORVANE.DIX", files.index);
+  harness.folder().Write("MORVANE.DIC", files.words);
+}
+
+shell::PlayerRecord Record(const std::string& name, double total, int games) {
+  shell::PlayerRecord record;
+  record.set_period_month("12");
+  record.set_player_name(name);
+  record.set_total_score(total);
+  record.set_games_this_month(static_cast<int16_t>(games));
+  record.set_last_played("12-16-26");
+  record.set_games_today(static_cast<int16_t>(games));
+  record.set_record_flag('Y');
+  return record;
+}
+
+// Returns the first screen at a read that held the text.
+const platform::Screen* FirstReadShowing(
+    const platform::ScriptedTerminal& script, const std::string& text) {
+  for (const platform::Screen& screen : script.screens_at_reads()) {
+    if (ScreenHas(screen, text)) return &screen;
+  }
+  return nullptr;
+}
+// The letters shown in a step's boxes, without the blanks after them.
+std::string Letters(const platform::Screen& screen, int step) {
+  std::string letters;
+  for (int box = 1; box <= step; ++box) {
+    letters += screen.TextAt(3 * step - 1, 5 * box - 2, 1);
+  }
+  return shell::TrimRight(letters);
+}
+
+TEST(VeltruneRunTest, AFullBoardWithItsBonusThenAQuitInTheSecondGame) {
+  ShellHarness harness(shell::ProgramId::kVeltrune);
+  harness.folder().Write("VELTRUNE.CFG",
+                         ConfigWithBonus(harness.params(), "2500"));
+  WriteDictionary(harness);
+  auto& script = harness.script();
+  std::vector<double> draws;
+
+  // Game 1: every letter worth 80, start letter S.
+  AddGameStart(draws, 80, 'S');
+  script.Enter().Enter().Keys("alice").Enter();
+  for (const char* word :
+       {"so", "sun", "song", "sxq", "sea", "sound", "spring", "station"}) {
+    script.Keys(word);
+    if (std::string(word).size() < 7) script.Enter();
+  }
+  // 28 letters at 80 and the bonus: 4740, which earns the extra-points
+  // offer; it draws 901, the dice game, three alike for 500.
+  for (double draw : {0.9, 0.0, 0.0, 0.0}) draws.push_back(draw);
+  script.Enter();   // after the dice
+  script.Key('Y');  // another game
+  // Game 2: start letter A, quit at once: 1000 off.
+  AddGameStart(draws, 70, 'A');
+  script.Keys("q").Enter().Key('Y');
+  script.Key('N').Enter();
+  harness.SetDraws(draws);
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
+  // No notice about the dictionary: it is whole.
+  EXPECT_EQ(ReadsShowing(harness, "MORVANE"), 0);
+  // The end of game 1, redrawn after the dice: the full board, the game
+  // score with its bonus, and the total with the extra points.
+  const platform::Screen* end = FirstReadShowing(script, "Another Game?");
+  ASSERT_NE(end, nullptr);
+  const char* words[] = {"S",     "SO",     "SUN",    "SONG",
+                         "SOUND", "SPRING", "STATION"};
+  for (int step = 1; step <= 7; ++step) {
+    EXPECT_EQ(Letters(*end, step), words[step - 1]) << step;
+  }
+  EXPECT_EQ(end->TextAt(9, 59, 4), "4740");
+  EXPECT_EQ(end->TextAt(9, 71, 9), "     5240");
+  // The second game's first prompt: the same screen, the steps cleared and
+  // step 1 holding the new start letter.
+  const platform::Screen* second = FirstReadShowing(script, "A=70");
+  ASSERT_NE(second, nullptr);
+  for (int step = 1; step <= 7; ++step) {
+    EXPECT_EQ(Letters(*second, step), "A") << step;
+    EXPECT_EQ(second->TextAt(3 * step - 1, 5 * step + 3, 5),
+              step == 1 ? "( 70)" : "(  0)");
+  }
+  EXPECT_EQ(second->TextAt(9, 59, 4), "  70");
+  EXPECT_EQ(ReadsShowing(harness, "Want To Play Another Game?"), 2);
+  EXPECT_GE(ReadsShowing(harness, "VELTRUNE'S         TOP          PLAYERS"),
+            1);
+  EXPECT_EQ(harness.folder().Read("VELTRUNE.USR"),
+            std::string(Record("ALICE", 4240, 2).view()));
+}
+
+}  // namespace
+}  // namespace games::veltrune
