@@ -135,5 +135,87 @@ TEST(VeltruneRunTest, AFullBoardWithItsBonusThenAQuitInTheSecondGame) {
             std::string(Record("ALICE", 4240, 2).view()));
 }
 
+TEST(VeltruneRunTest, ScoresHelpAndButtonsLeaveTheGameAsItWas) {
+  ShellHarness harness(shell::ProgramId::kVeltrune);
+  harness.folder().Write("VELTRUNE.CFG",
+                         ConfigWithBonus(harness.params(), "2500"));
+  WriteDictionary(harness);
+  auto& script = harness.script();
+  std::vector<double> draws;
+  AddGameStart(draws, 75, 'S');
+  script.Enter().Enter().Keys("bob").Enter();
+  script.Keys("so").Enter();
+  script.Keys("s").Enter();  // the scores, not a word
+  script.Enter();            // the top players
+  script.Keys("h").Enter();  // the help menu, left at once
+  script.Escape();
+  script.Click(15, 61);  // the Quit button's bracket: nothing
+  script.Click(15, 74);  // inside it: the quit question; No
+  script.Key('N');
+  script.Click(15, 62).Key('Y');  // Yes: the game ends with its word
+  script.Key('N').Enter();
+  harness.SetDraws(draws);
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
+  // The prompt after the scores list shows the game as the prompt before
+  // it did, all but the echo of the entry "S".
+  const auto& reads = script.screens_at_reads();
+  size_t list = 0;
+  while (list < reads.size() &&
+         !ScreenHas(reads[list], "TOP          PLAYERS")) {
+    ++list;
+  }
+  ASSERT_LT(list + 1, reads.size());
+  const platform::Screen& before = reads[list - 1];
+  const platform::Screen& after = reads[list + 1];
+  EXPECT_EQ(Letters(after, 2), "SO");
+  EXPECT_EQ(after.TextAt(5, 13, 5), "(150)");
+  EXPECT_EQ(after.TextAt(9, 59, 4), " 225");
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= 80; ++col) {
+      if (row == 17 && col >= 73) continue;
+      ASSERT_EQ(before.At(row, col).ch, after.At(row, col).ch)
+          << row << "," << col;
+      ASSERT_EQ(before.At(row, col).attr, after.At(row, col).attr)
+          << row << "," << col;
+    }
+  }
+  EXPECT_EQ(ReadsShowing(harness, "Are you sure you want to QUIT?"), 2);
+  EXPECT_EQ(harness.folder().Read("VELTRUNE.USR"),
+            std::string(Record("BOB", 225, 1).view()));
+}
+
+TEST(VeltruneRunTest, AMissingDictionaryIsToldOnceAndEveryWordMisses) {
+  ShellHarness harness(shell::ProgramId::kVeltrune);
+  harness.WriteConfig();
+  auto& script = harness.script();
+  std::vector<double> draws;
+  AddGameStart(draws, 75, 'C');
+  script.Enter().Enter().Keys("carol").Enter();
+  script.Key(' ');  // the notice
+  script.Keys("cat").Enter();
+  script.Keys("q").Enter().Key('Y');  // no word: 1000 off a total of 0
+  script.Key('Y');
+  AddGameStart(draws, 75, 'D');
+  script.Keys("q").Enter().Key('Y');
+  script.Key('N').Enter();
+  harness.SetDraws(draws);
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
+  const platform::Screen* notice = FirstReadShowing(script, "Press ANY Key");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(
+      ScreenHas(*notice, "The dictionary index MORVANE.DIX is MISSING!"));
+  EXPECT_TRUE(
+      ScreenHas(*notice, "The dictionary word file morvane.dic is MISSING!"));
+  EXPECT_EQ(ReadsShowing(harness, "Press ANY Key"), 1);
+  EXPECT_EQ(harness.folder().Read("VELTRUNE.USR"),
+            std::string(Record("CAROL", 0, 2).view()));
+}
+
 }  // namespace
 }  // namespace games::veltrune
