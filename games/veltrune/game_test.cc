@@ -7,6 +7,7 @@
 
 #include "games/veltrune/word_list.h"
 #include "shell/records.h"
+#include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
 
 namespace games::veltrune {
@@ -16,8 +17,7 @@ using testing_support::ReadsShowing;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
 
-// The draw r that makes 1 + floor(n * r) come out as `value`.
-double DrawFor(int value, int n) { return (value - 0.5) / n; }
+using testing_support::DrawFor;
 
 // Appends the draws of a game's start: every letter worth `value`, then
 // the start letter.

@@ -101,11 +101,15 @@ void ClearVeltrunePrompt(shell::Shell& shell) {
   for (int row = 16; row <= 22; ++row) shell::ClearRowToEnd(shell, row, 57, 0);
 }
 
-std::string ReadVeltruneEntry(shell::Shell& shell) {
+void ShowVeltrunePrompt(shell::Shell& shell) {
   ClearVeltrunePrompt(shell);
   const shell::ScreenItem prompt = PromptItem();
   shell::DrawItems(shell, {&prompt, 1});
   shell.screen().MoveCursor(kEntryRow, kEntryCol);
+}
+
+std::string ReadVeltruneEntry(shell::Shell& shell) {
+  ShowVeltrunePrompt(shell);
   return shell::TrimRight(shell::GetHotInput(shell, GameBoardSpots(shell),
                                              {.row = kEntryRow,
                                               .col = kEntryCol,

@@ -44,9 +44,11 @@ void ClearStepCells(shell::Shell& shell);
 // Blanks rows 16 to 22 from column 57 to the end of the row.
 void ClearVeltrunePrompt(shell::Shell& shell);
 
-// Clears the prompt area, shows the prompt and reads the entry: up to 7
-// characters echoed in yellow from (17, 73), or a click on a button. Returns
-// it without trailing blanks.
+// Clears the prompt area and shows the prompt, the cursor at its entry field.
+void ShowVeltrunePrompt(shell::Shell& shell);
+
+// Shows the prompt and reads the entry: up to 7 characters echoed in yellow
+// from (17, 73), or a click on a button. Returns it without trailing blanks.
 std::string ReadVeltruneEntry(shell::Shell& shell);
 
 }  // namespace games::veltrune

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "tests/support/screen_checks.h"
 
 namespace games::veltrune {
 namespace {
 
-// The draw r that makes 1 + floor(n * r) come out as `value`.
-double DrawFor(int value, int n) { return (value - 0.5) / n; }
+using testing_support::DrawFor;
 
 // A game under way with start letter `start` and letter A worth 65, B 66
 // and so on to Z at 90.
