@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Word Veltrune played as a person plays it, with the real dictionary and the
+# program started from another folder than its own: read the start letter
+# from the screen, see a made-up word refused, type a real word of each
+# length and fill the board. A start letter without a two-letter word (Z)
+# cannot fill the board: that game is quit and the next one played. The
+# player file then holds the total the screen showed.
+source "$(dirname "$0")/smoke_lib.sh"
+
+dir=$(stage_program "$1" veltrune)
+elsewhere="$SMOKE_DIR/elsewhere"
+mkdir -p "$elsewhere"
+tmux -L "$SMOKE_SOCKET" -f /dev/null new-session -d -s play -x 100 -y 40 \
+  "cd '$elsewhere' && export TERM=xterm-256color && '$dir/veltrune'; echo \$? > '$dir/status.play'; sleep 30"
+tmux -L "$SMOKE_SOCKET" set-option -t play -g status off >/dev/null
+top=7 left=10  # where the 80x25 screen starts in the 100x40 window
+
+# Common words of 2 to 7 letters for each start letter.
+declare -A words=(
+  [A]="at ant able apple animal another" [B]="be bat bird bread butter brother"
+  [C]="co cat cake chair camera chicken" [D]="do dog door dream dinner dolphin"
+  [E]="eh egg easy eagle editor evening" [F]="fa fox fish frost flower freedom"
+  [G]="go gas goat grape garden gallery" [H]="he hat home house hammer harvest"
+  [I]="if ice idea image island iceberg" [J]="jo jam jump juice jacket journey"
+  [K]="ka key kind knife kitten kitchen" [L]="lo leg lamp lemon ladder library"
+  [M]="me man milk mouse mother morning" [N]="no net nose night number nothing"
+  [O]="on owl oven ocean orange officer" [P]="pi pen park piano pillow picture"
+  [Q]="qi quo quiz quilt quiver quality" [R]="re rat rain river rabbit rainbow"
+  [S]="so sun song sound spring station" [T]="to tea tree table turtle teacher"
+  [U]="up use unit uncle umpire unicorn" [V]="vi van vase voice violin village"
+  [W]="we web wind water window weather" [X]="xi xis xref xenon xylene xylenes"
+  [Y]="ye yes yarn yacht yellow yogurts" [Z]="zoo zero zebra zipper zealous"
+)
+
+type_slowly() {
+  local i
+  for ((i = 0; i < ${#1}; i++)); do
+    send_keys play -l "${1:i:1}"
+    sleep 0.1
+  done
+}
+
+# screen_row N: row N of the game's screen (1-25), columns 1-80, counted in
+# characters (the boxes are drawn in multibyte ones).
+export LC_ALL=C.UTF-8
+screen_row() {
+  local line
+  line=$(screen_text | sed -n "$((top + $1))p")
+  echo "${line:left:80}"
+}
+
+# step_letters N: the letters in the boxes of step N, blanks dropped.
+step_letters() {
+  local row letters="" k
+  row=$(screen_row $((3 * $1 - 1)))
+  for ((k = 1; k <= $1; k++)); do letters+=${row:5*k-3:1}; done
+  echo "${letters// /}"
+}
+
+# wait_step N WORD: waits until step N shows the word.
+wait_step() {
+  local i
+  for i in $(seq 1 50); do
+    [ "$(step_letters "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "step $1 never showed $2"
+}
+
+# Plays a game from its first prompt to "Want To Play Another Game?"; sets
+# `filled` to whether the board was filled.
+play_game() {
+  wait_for "Option or WORD:"
+  local letter word upper
+  filled=full
+  letter=$(screen_row 2)
+  letter=${letter:2:1}
+  [ -n "${words[$letter]:-}" ] || fail "no start letter on the screen: '$letter'"
+  type_slowly "${letter,,}qxzv"
+  send_keys play Enter
+  wait_for "[${letter}QXZV] Not In Dictionary!"
+  wait_gone "Not In Dictionary!"
+  for word in ${words[$letter]}; do
+    upper=${word^^}
+    wait_for "Option or WORD:"
+    type_slowly "$word"
+    ((${#word} == 7)) || send_keys play Enter
+    wait_step ${#word} "$upper"
+  done
+  if [ "$letter" = Z ]; then
+    filled=quit
+    type_slowly q
+    send_keys play Enter
+    wait_for "Are you sure you want to QUIT?"
+    type_slowly y
+  else
+    wait_for "Point Bonus Applied!"
+  fi
+  # The extra-points offer may follow: play it out.
+  local i screen
+  for i in $(seq 1 60); do
+    screen=$(screen_text)
+    if grep -q "Want To Play Another Game" <<<"$screen"; then break; fi
+    if grep -q "Pick a BOX" <<<"$screen"; then
+      type_slowly S
+    elif grep -q "Press \[ENTER\] to Continue" <<<"$screen"; then
+      send_keys play Enter
+    fi
+    sleep 0.5
+  done
+  wait_for "Want To Play Another Game?"
+}
+
+wait_for "Play the Game"
+send_keys play Enter
+wait_for "PLAYER NAME LOGIN"
+send_keys play Enter
+wait_for "Acquire Player Name"
+type_slowly "smoke tester"
+send_keys play Enter
+
+games=1
+play_game
+if [ "$filled" = quit ]; then
+  type_slowly y
+  wait_gone "Want To Play Another Game?"
+  games=2
+  play_game
+  [ "$filled" = full ] || fail "the second game did not fill its board"
+fi
+# The player's total in the score panel.
+shown=$(screen_row 9)
+shown=${shown:70:9}
+shown=${shown// /}
+type_slowly n
+wait_for "TOP          PLAYERS"
+listed=$(screen_text | grep -F "SMOKE TESTER" | awk '{print $3}' || true)
+send_keys play Enter
+status=$(wait_status "$dir" play)
+[ "$status" = 0 ] || fail "exit status $status"
+stored=$(od -A n -t f8 -j 32 -N 8 "$dir/VELTRUNE.USR" | awk '{printf "%d", $1}')
+[ "$stored" = "$shown" ] || fail "the panel showed '$shown', the file holds '$stored'"
+[ "$stored" = "$listed" ] || fail "the list showed '$listed', the file holds '$stored'"
+echo "veltrune play smoke: ok ($games games, $stored points)"
