@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "games/veltrune/screen_items.h"
+#include "platform/colours.h"
 #include "shell/hot_input.h"
 #include "shell/records.h"
 #include "shell/score_table.h"
@@ -13,8 +14,11 @@
 namespace games::veltrune {
 namespace {
 
-constexpr int kBoxFg = 9;
-constexpr int kLetterFg = 15;
+namespace colour = platform::colour;
+
+constexpr int kBoxFg = colour::kLightBlue;
+constexpr int kLetterFg = colour::kWhite;
+constexpr int kBlack = colour::kBlack;
 constexpr int kEntryRow = 17;
 constexpr int kEntryCol = 73;
 
@@ -32,7 +36,7 @@ void DrawLetterBoxes(shell::Shell& shell) {
   for (int step = 1; step <= kStepCount; ++step) {
     for (int box = 1; box <= step; ++box) {
       shell::DrawBox(shell, 3 * step - 2, 5 * box - 4, 3 * step, 5 * box,
-                     shell::kBoxSingle, kBoxFg, 0);
+                     shell::kBoxSingle, kBoxFg, kBlack);
     }
   }
 }
@@ -41,13 +45,13 @@ void DrawLetterBoxes(shell::Shell& shell) {
 
 void DrawVeltruneScreen(shell::Shell& shell, const VeltruneState& state) {
   platform::Screen& screen = shell.screen();
-  screen.SetColours(7, 0);
+  screen.SetColours(colour::kLightGrey, kBlack);
   screen.Clear();
   DrawLetterBoxes(shell);
   const int64_t score_to_beat =
       shell.competition_flag != 0 ? ScoreToBeat(shell) : 0;
   shell::DrawItems(shell, PlayScreenItems(shell, score_to_beat));
-  shell::DrawBox(shell, 3, 39, 18, 55, shell::kBoxDouble, kBoxFg, 0);
+  shell::DrawBox(shell, 3, 39, 18, 55, shell::kBoxDouble, kBoxFg, kBlack);
   ShowLetterValues(shell, state);
 }
 
@@ -63,17 +67,17 @@ void ShowVeltruneStatus(shell::Shell& shell) {
   if (shell.competition_flag != 0) {
     shell::PrintTextAt(shell,
                        shell::SetScreenTextNumber(shell.state.games_counter, 3),
-                       15, 0, 5, 57);
+                       colour::kWhite, kBlack, 5, 57);
   }
   shell::PrintTextAt(shell,
                      shell::SetScreenTextNumber(shell.state.player_total, 9),
-                     15, 0, 9, 71);
+                     colour::kWhite, kBlack, 9, 71);
 }
 
 void ShowStepLetters(shell::Shell& shell, int step, std::string_view word,
                      int first) {
   for (int j = first; j <= static_cast<int>(word.size()) && j <= step; ++j) {
-    shell::PrintTextAt(shell, word.substr(j - 1, 1), kLetterFg, 0,
+    shell::PrintTextAt(shell, word.substr(j - 1, 1), kLetterFg, kBlack,
                        StepRow(step), LetterColumn(j));
   }
 }
@@ -98,7 +102,8 @@ void ClearStepCells(shell::Shell& shell) {
 }
 
 void ClearVeltrunePrompt(shell::Shell& shell) {
-  for (int row = 16; row <= 22; ++row) shell::ClearRowToEnd(shell, row, 57, 0);
+  for (int row = 16; row <= 22; ++row)
+    shell::ClearRowToEnd(shell, row, 57, kBlack);
 }
 
 void ShowVeltrunePrompt(shell::Shell& shell) {
@@ -113,8 +118,8 @@ std::string ReadVeltruneEntry(shell::Shell& shell) {
   return shell::TrimRight(shell::GetHotInput(shell, GameBoardSpots(shell),
                                              {.row = kEntryRow,
                                               .col = kEntryCol,
-                                              .fg = 14,
-                                              .bg = 0,
+                                              .fg = colour::kYellow,
+                                              .bg = kBlack,
                                               .max_length = kStepCount}));
 }
 

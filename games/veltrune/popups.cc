@@ -2,29 +2,37 @@
 
 #include <string>
 
+#include "platform/colours.h"
+
 namespace games::veltrune {
 namespace {
 
+namespace colour = platform::colour;
+
 constexpr int kPopupMs = 4000;
+constexpr int kLineFg = colour::kYellow;
+constexpr int kPartFg = colour::kLightCyan;
 
 // Both pop-ups stand in the same box over the letter values.
 void ShowPopup(shell::Shell& shell,
                const std::vector<shell::PopupLine>& lines) {
   shell::ShowPopupBox(shell, shell::PopupBand{4, 10, 23, 32},
-                      shell::PopupFrame{4, 23, 10, 55, 12}, lines, kPopupMs);
+                      shell::PopupFrame{4, 23, 10, 55, colour::kLightRed},
+                      lines, kPopupMs);
 }
 
 }  // namespace
 
 std::vector<shell::PopupLine> MissMessageLines(std::string_view word) {
-  return {{"[" + std::string(word) + "] Not In Dictionary!", 7, 26, 14,
-           shell::PopupLine::Part{27, static_cast<int>(word.size()), 11}}};
+  return {{"[" + std::string(word) + "] Not In Dictionary!", 7, 26, kLineFg,
+           shell::PopupLine::Part{27, static_cast<int>(word.size()), kPartFg}}};
 }
 
 std::vector<shell::PopupLine> BonusMessageLines(int completion_bonus) {
   const std::string number = std::to_string(completion_bonus);
-  return {{number + "  Point Bonus Applied!", 7, 27, 14,
-           shell::PopupLine::Part{27, static_cast<int>(number.size()), 11}}};
+  return {
+      {number + "  Point Bonus Applied!", 7, 27, kLineFg,
+       shell::PopupLine::Part{27, static_cast<int>(number.size()), kPartFg}}};
 }
 
 void ShowMissMessage(shell::Shell& shell, std::string_view word) {

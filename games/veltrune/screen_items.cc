@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/colours.h"
 #include "shell/records.h"
 #include "shell/score_table.h"
 #include "shell/standings.h"
@@ -12,11 +13,14 @@ namespace {
 using shell::Highlight;
 using shell::ResultClick;
 
-constexpr int kLabel = 12;
-constexpr int kFrame = 9;
-constexpr int kValue = 15;
-constexpr int kService = 11;
-constexpr int kHot = 14;
+namespace colour = platform::colour;
+
+constexpr int kLabel = colour::kLightRed;
+constexpr int kFrame = colour::kLightBlue;
+constexpr int kValue = colour::kWhite;
+constexpr int kService = colour::kLightCyan;
+constexpr int kHot = colour::kYellow;
+constexpr int kBlack = colour::kBlack;
 
 // A button of the options panel: the inside of its brackets is recoloured,
 // its letter stands out, and a click between the brackets answers the letter.
@@ -45,25 +49,26 @@ shell::ScreenItem LetterValueItem(int row, int col, char letter, int value) {
 std::vector<shell::ScreenItem> PlayScreenItems(const shell::Shell& shell,
                                                int64_t score_to_beat) {
   std::vector<shell::ScreenItem> items = {
-      {1, shell::kCentred, " W O R D    V E L T R U N E ", 15, 4},
-      {4, 60, "Game    Score To Beat", kLabel, 0},
+      {1, shell::kCentred, " W O R D    V E L T R U N E ", kValue,
+       colour::kRed},
+      {4, 60, "Game    Score To Beat", kLabel, kBlack},
   };
   if (shell.competition_flag != 0) {
     const int limit = shell.state.play_limit;
-    items.push_back({5, 60, " of", kService, 0});
+    items.push_back({5, 60, " of", kService, kBlack});
     items.push_back(
-        {5, 74, shell::FormatNumberField(score_to_beat, 5), kValue, 0});
+        {5, 74, shell::FormatNumberField(score_to_beat, 5), kValue, kBlack});
     items.push_back(
         {5, 63, (limit < 0 ? "" : " ") + shell::SetScreenTextNumber(limit, 0),
-         kValue, 0});
+         kValue, kBlack});
   } else {
-    items.push_back({5, 57, "Unlimited", kValue, 0});
-    items.push_back({5, 75, "N/A", kValue, 0});
+    items.push_back({5, 57, "Unlimited", kValue, kBlack});
+    items.push_back({5, 75, "N/A", kValue, kBlack});
   }
   const std::vector<shell::ScreenItem> fixed = {
-      {8, 57, "Game Score    High Score", kLabel, 0},
-      {11, 65, "Options", kLabel, 0},
-      {12, 61, "---------------", kFrame, 0},
+      {8, 57, "Game Score    High Score", kLabel, kBlack},
+      {11, 65, "Options", kLabel, kBlack},
+      {12, 61, "---------------", kFrame, kBlack},
       Button(13, "[    Scores   ]", 5),
       Button(14, "[     Help    ]", 6),
       Button(15, "[     Quit    ]", 6),
@@ -74,7 +79,8 @@ std::vector<shell::ScreenItem> PlayScreenItems(const shell::Shell& shell,
 
 std::vector<shell::ScreenItem> LetterValueItems(const shell::Shell& shell,
                                                 const VeltruneState& state) {
-  std::vector<shell::ScreenItem> items = {{3, 41, "LETTER VALUES", kHot, 0}};
+  std::vector<shell::ScreenItem> items = {
+      {3, 41, "LETTER VALUES", kHot, kBlack}};
   for (int i = 1; i <= kLetterCount; ++i) {
     const char letter = static_cast<char>('A' + i - 1);
     const int value = state.letter_values[i - 1];
@@ -103,7 +109,7 @@ std::vector<shell::ScreenItem> StepScoreItems(const VeltruneState& state) {
          .highlight = Highlight{1, 3, kHot}});
   }
   items.push_back(
-      {9, 59, shell::SetScreenTextNumber(state.game_score, 4), kValue, 0});
+      {9, 59, shell::SetScreenTextNumber(state.game_score, 4), kValue, kBlack});
   return items;
 }
 
