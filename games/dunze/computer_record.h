@@ -1,0 +1,25 @@
+// The computer's running total, kept in the player file as the record of the
+// pseudo-player "COMPUTER PLAYER": the log-in list and the standings leave
+// it out, the top-players table lists it.
+#ifndef GAMES_DUNZE_COMPUTER_RECORD_H_
+#define GAMES_DUNZE_COMPUTER_RECORD_H_
+
+#include <string_view>
+
+#include "shell/shell.h"
+
+namespace games::dunze {
+
+inline constexpr std::string_view kComputerPlayerName = "COMPUTER PLAYER";
+
+// Makes the computer's record, as a new player's with no points, when the
+// player file has none (matched without regard to case or trailing blanks).
+void EnsureComputerRecord(shell::Shell& shell);
+
+// Adds a hand's points to the computer's total (not below 0); without its
+// record nothing happens.
+void AddComputerPoints(shell::Shell& shell, double points);
+
+}  // namespace games::dunze
+
+#endif  // GAMES_DUNZE_COMPUTER_RECORD_H_

@@ -1,0 +1,134 @@
+#include "games/dunze/play_screen.h"
+
+#include "games/dunze/screen_items.h"
+#include "shell/hot_input.h"
+#include "shell/score_table.h"
+#include "shell/screen_primitives.h"
+#include "shell/standings.h"
+#include "shell/startup.h"
+
+namespace games::dunze {
+namespace {
+
+constexpr int kPromptCol = 59;
+
+void PrintNumber(shell::Shell& shell, double value, int width, int row, int col,
+                 int fg, int bg) {
+  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width), fg, bg,
+                     row, col);
+}
+
+// Reads an entry of a prompt of the hand, with the cursor shown while the
+// player answers when `cursor` is set.
+std::string ReadEntry(shell::Shell& shell, const shell::EntryField& field,
+                      bool cursor) {
+  platform::Screen& screen = shell.screen();
+  screen.MoveCursor(field.row, field.col);
+  if (cursor) screen.SetCursorVisible(true);
+  std::string answer = shell::GetHotInput(shell, GameBoardSpots(), field);
+  if (cursor) screen.SetCursorVisible(false);
+  return answer;
+}
+
+}  // namespace
+
+void DrawDunzeScreen(shell::Shell& shell) {
+  double top_score = 0;
+  if (shell.competition_flag != 0) {
+    shell::LoadStandings(shell);
+    if (!shell.state.standings_table.empty()) {
+      top_score = shell.state.standings_table.front().score;
+    }
+  }
+  platform::Screen& screen = shell.screen();
+  screen.SetColours(7, 0);
+  screen.Clear();
+  shell::DrawItems(shell, PanelItems(shell, top_score));
+}
+
+void DrawRacks(shell::Shell& shell) { shell::DrawItems(shell, TableItems()); }
+
+void ShowDunzeScores(shell::Shell& shell, const DunzeHand& hand) {
+  PrintNumber(shell, hand.player_hand_points, 3, 12, 63, 15, 0);
+  PrintNumber(shell, hand.computer_hand_points, 3, 12, 75, 15, 0);
+  PrintNumber(shell, shell.state.player_total, 5, 8, 69, 15, 0);
+}
+
+void ShowDunzeGameCounter(shell::Shell& shell) {
+  if (shell.competition_flag == 0) return;
+  PrintNumber(shell, shell.state.games_counter, 3, 5, 62, 15, 0);
+}
+
+void ShowPlayerRack(shell::Shell& shell, const Rack& rack) {
+  shell::DrawItems(shell, RackValueItems(rack, Side::kPlayer));
+}
+
+void RevealComputerRack(shell::Shell& shell, const Rack& rack) {
+  shell::DrawItems(shell, RackValueItems(rack, Side::kComputer));
+}
+
+void ShowDiscardTop(shell::Shell& shell, const DunzeHand& hand) {
+  PrintNumber(shell, DiscardTop(hand), 2, 18, 52, 15, 4);
+}
+
+void ShowEmptyDeck(shell::Shell& shell) {
+  shell::DrawItems(shell, EmptyDeckItems());
+}
+
+void CoverCard(shell::Shell& shell, int card_top) {
+  shell::DrawItems(shell, CardShadeItems(card_top));
+}
+
+void ClearDunzePrompt(shell::Shell& shell) {
+  for (int row = 19; row <= 24; ++row) {
+    shell::ClearRowToEnd(shell, row, kPromptCol, 0);
+  }
+}
+
+void RedrawDunzeScreen(shell::Shell& shell, const DunzeHand& hand) {
+  DrawDunzeScreen(shell);
+  ShowDunzeGameCounter(shell);
+  ShowDunzeScores(shell, hand);
+  DrawRacks(shell);
+  ShowPlayerRack(shell, hand.player_rack);
+  ShowDiscardTop(shell, hand);
+}
+
+std::string ReadMove(shell::Shell& shell, bool with_draw) {
+  ClearDunzePrompt(shell);
+  shell::DrawItems(shell, MovePromptItems(with_draw));
+  return ReadEntry(shell, {.row = 24, .col = 75, .max_length = 1},
+                   /*cursor=*/true);
+}
+
+int ReadTakeSlot(shell::Shell& shell) {
+  for (;;) {
+    ClearDunzePrompt(shell);
+    shell::DrawItems(shell, TakePromptItems());
+    const int slot = SlotOfAnswer(ReadEntry(
+        shell, {.row = 21, .col = 78, .max_length = 2}, /*cursor=*/false));
+    if (slot != 0) return slot;
+  }
+}
+
+int ReadDrawnCardChoice(shell::Shell& shell, int drawn_card) {
+  PrintNumber(shell, drawn_card, 2, 9, 52, 15, 4);
+  CoverCard(shell, kDiscardCardTop);
+  for (;;) {
+    ClearDunzePrompt(shell);
+    shell::DrawItems(shell, DrawnCardPromptItems());
+    const std::string answer = ReadEntry(
+        shell, {.row = 22, .col = 75, .max_length = 2, .instant_keys = "D"},
+        /*cursor=*/true);
+    if (answer == "D") return 0;
+    const int slot = SlotOfAnswer(answer);
+    if (slot != 0) return slot;
+  }
+}
+
+int SlotOfAnswer(std::string_view answer) {
+  const int slot = shell::NumericValue(answer);
+  return slot >= 1 && slot <= kSlotCount ? slot : 0;
+}
+
+}  // namespace games::dunze
