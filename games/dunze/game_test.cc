@@ -1,0 +1,198 @@
+#include "games/dunze/game.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/records.h"
+#include "tests/support/shell_fixture.h"
+
+namespace games::dunze {
+namespace {
+
+using testing_support::ReadsShowing;
+using testing_support::ScreenHas;
+using testing_support::ShellHarness;
+
+// The 182 draws of a shuffle whose first pass swaps the positions given
+// (position 1-14 with another) and whose every other swap leaves the deck
+// as it is. With no swaps the computer is dealt 1-10, the player 11-20 and
+// 21 is turned up; the deck is drawn from 22 on.
+std::vector<double> ShuffleDraws(const std::map<int, int>& first_pass) {
+  std::vector<double> draws;
+  for (int pass = 0; pass < 13; ++pass) {
+    for (int i = 1; i <= 14; ++i) {
+      int position = i;
+      if (pass == 0 && first_pass.contains(i)) position = first_pass.at(i);
+      draws.push_back((position - 0.5) / 60);
+    }
+  }
+  return draws;
+}
+
+void Append(std::vector<double>& draws, const std::vector<double>& more) {
+  draws.insert(draws.end(), more.begin(), more.end());
+}
+
+shell::PlayerRecord Record(const std::string& name, double total, int games,
+                           const std::string& month = "12",
+                           const std::string& last = "12-16-26",
+                           int today = -1) {
+  shell::PlayerRecord record;
+  record.set_period_month(month);
+  record.set_player_name(name);
+  record.set_total_score(total);
+  record.set_games_this_month(static_cast<int16_t>(games));
+  record.set_last_played(last);
+  record.set_games_today(static_cast<int16_t>(today < 0 ? games : today));
+  record.set_record_flag('Y');
+  return record;
+}
+
+std::string Bytes(const std::vector<shell::PlayerRecord>& records) {
+  std::string bytes;
+  for (const shell::PlayerRecord& record : records) bytes += record.view();
+  return bytes;
+}
+
+// Screen cells of the cards and prompts that the runs click.
+constexpr int kDeckRow = 9, kDeckCol = 50;
+constexpr int kDiscardWordRow = 21, kDiscardWordCol = 75;
+
+// Hand 1: the computer's 1 and 60 change places, so it holds 60, 2, ... 10
+// (5 points) and the player 11 to 20. Taking the 21 into slot 10 completes
+// the player's rack: 75 points and the run 11-19 for a bonus of 400.
+// Hand 2: 1 and 2 change places for the computer, 11 and 22 for the player
+// (22, 12, ... 20: 5 points). The player draws and discards until the deck
+// is used up; the computer then holds 2, 11, 3, 23, ... (10 points) and
+// wins by points when the player quits.
+TEST(DunzeRunTest, AHandWonByACompleteRackThenOneEndedByPointsOnAnEmptyDeck) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  harness.WriteConfig();
+  auto& script = harness.script();
+  script.Enter().Enter().Keys("alice").Enter();
+  std::vector<double> draws = ShuffleDraws({{1, 60}});
+  script.Keys("-10");  // the take, into slot 10
+  script.Key('Y');     // another hand
+  Append(draws, ShuffleDraws({{1, 2}, {11, 22}}));
+  for (int turn = 1; turn <= 21; ++turn) {
+    // By keys and by clicks on the deck card and the Discard word.
+    if (turn % 2 == 1) {
+      script.Keys("+D");
+    } else {
+      script.Click(kDeckRow, kDeckCol).Click(kDiscardWordRow, kDiscardWordCol);
+    }
+  }
+  script.Keys("+");  // the draw keys do nothing now
+  script.Click(kDeckRow, kDeckCol);
+  script.Keys("Q");  // ends the hand by points, without the question
+  script.Key('N').Enter();
+  harness.SetDraws(draws);
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
+  EXPECT_EQ(ReadsShowing(harness, "Want To Play Another Game?"), 2);
+  EXPECT_EQ(ReadsShowing(harness, "Quit The Game?"), 0);
+  // The move prompts that offer the draw: hand 1's and hand 2's 21.
+  EXPECT_EQ(ReadsShowing(harness, "[Draw Card    (+)]"), 1 + 21);
+  EXPECT_EQ(ReadsShowing(harness, "   DECK  "), 3 + 1);
+  EXPECT_GE(ReadsShowing(harness, "D U N Z E'S         TOP          PLAYERS"),
+            1);
+  // The player file: the computer's record, made at the log-in before the
+  // player's, holds its 5 and 10 points; the player 475 and 5.
+  EXPECT_EQ(harness.folder().Read("DUNZE.USR"),
+            Bytes({Record("COMPUTER PLAYER", 15, 1), Record("ALICE", 480, 2)}));
+  // The final list shows both, the computer like a player.
+  const platform::Screen& last = script.screens_at_reads().back();
+  EXPECT_TRUE(ScreenHas(last, "ALICE"));
+  EXPECT_TRUE(ScreenHas(last, "COMPUTER PLAYER"));
+}
+
+// A quit with hand points of 20 (11, 12, 13, 60, ...) and 35 (1 to 6, 50,
+// ...) costs 55: a total of 30 is stored as 0, the computer keeps its own.
+TEST(DunzeRunTest, AConfirmedQuitCostsBothHandsPointsAndEndsTheRun) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  harness.WriteConfig();
+  harness.folder().Write("DUNZE.USR",
+                         Bytes({Record("BOB", 30, 1, "12", "12-15-26"),
+                                Record("Computer Player", 200, 1)}));
+  auto& script = harness.script();
+  script.Enter().Enter();     // play, pick BOB
+  script.Keys("Q").Key('N');  // No keeps the hand going
+  script.Click(17, 70).Key('Y');
+  script.Enter();
+  harness.SetDraws(ShuffleDraws({{7, 50}, {14, 60}}));
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(ReadsShowing(harness, "You will lose  [ 55 ]  points."), 2);
+  EXPECT_EQ(harness.folder().Read("DUNZE.USR"),
+            Bytes({Record("BOB", 0, 2, "12", "12-16-26", 1),
+                   Record("Computer Player", 200, 1)}));
+}
+
+// "Reset ALL Scores" deletes the player file with the computer's record and
+// starts the program again; the next log-in makes the record again.
+TEST(DunzeRunTest, ResetAllScoresStartsAgainWithANewPlayerFile) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  harness.WriteConfig();
+  harness.folder().Write(
+      "DUNZE.USR",
+      Bytes({Record("BOB", 300, 1), Record("COMPUTER PLAYER", 90, 1)}));
+  auto& script = harness.script();
+  script.Enter().Enter();  // play, pick BOB
+  script.Keys("H").Keys("R").Enter();
+  // The title screen again: a new log-in, whose list offers no one.
+  script.Enter().Enter().Keys("carol").Enter();
+  script.Keys("Q").Key('Y').Enter();
+  std::vector<double> draws = ShuffleDraws({{1, 60}});
+  Append(draws, ShuffleDraws({{1, 60}}));
+  harness.SetDraws(draws);
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(harness.folder().Read("DUNZE.USR"),
+            Bytes({Record("COMPUTER PLAYER", 0, 1), Record("CAROL", 0, 1)}));
+}
+
+TEST(DunzeRunTest, ResetAllScoresDoesNothingInCompetitionMode) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  harness.WriteConfig(/*competition=*/1);
+  auto& script = harness.script();
+  script.Enter().Enter().Keys("dave").Enter();
+  script.Keys("H").Keys("R").Enter();
+  script.Keys("-10");  // the player's turn goes on: the take completes
+  script.Key('N').Key('N').Enter();  // no other hand, no upload; standings
+  harness.SetDraws(ShuffleDraws({{1, 60}}));
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(ReadsShowing(harness, "HELP MENU"), 2);  // R, then Enter
+  EXPECT_EQ(harness.folder().Read("DUNZE.USR"),
+            Bytes({Record("COMPUTER PLAYER", 5, 1), Record("DAVE", 475, 1)}));
+}
+
+// The first hand of a new month: the computer's record is found at the
+// log-in, then goes with the player file; its points of this run are lost.
+TEST(DunzeRunTest, TheMonthlyResetTakesTheComputersRecordWithTheFile) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  harness.WriteConfig();
+  harness.folder().Write("DUNZE.USR",
+                         Bytes({Record("BOB", 300, 4, "11", "11-30-26"),
+                                Record("COMPUTER PLAYER", 90, 1, "11")}));
+  auto& script = harness.script();
+  script.Enter().Enter();  // play, pick BOB
+  script.Keys("-10");
+  script.Key('N').Enter();
+  harness.SetDraws(ShuffleDraws({{1, 60}}));
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(harness.folder().Read("DUNZE.USR"), Bytes({Record("BOB", 475, 1)}));
+}
+
+}  // namespace
+}  // namespace games::dunze
