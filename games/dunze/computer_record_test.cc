@@ -1,0 +1,95 @@
+#include "games/dunze/computer_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "shell/record_file.h"
+#include "shell/records.h"
+#include "tests/support/shell_fixture.h"
+
+namespace games::dunze {
+namespace {
+
+using testing_support::ShellHarness;
+
+shell::PlayerRecord Named(const std::string& name, double total) {
+  shell::PlayerRecord record;
+  record.set_period_month("12");
+  record.set_player_name(name);
+  record.set_total_score(total);
+  record.set_games_this_month(3);
+  record.set_last_played("12-01-26");
+  record.set_games_today(1);
+  record.set_record_flag('Y');
+  return record;
+}
+
+std::vector<shell::PlayerRecord> Stored(ShellHarness& harness) {
+  shell::RecordFile<shell::PlayerRecord> file;
+  EXPECT_TRUE(file.Load(harness.folder().path() + "DUNZE.USR"));
+  std::vector<shell::PlayerRecord> records;
+  for (int i = 1; i <= file.count(); ++i) records.push_back(file.Read(i));
+  return records;
+}
+
+void WriteRecords(ShellHarness& harness,
+                  const std::vector<shell::PlayerRecord>& records) {
+  std::string bytes;
+  for (const auto& record : records) bytes += record.view();
+  harness.folder().Write("DUNZE.USR", bytes);
+}
+
+TEST(DunzeComputerRecordTest, MadeOnceAsANewPlayersRecord) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  shell::Shell& shell = harness.NewShell();
+  WriteRecords(harness, {Named("BOB", 300)});
+  EnsureComputerRecord(shell);
+  EnsureComputerRecord(shell);
+  const std::vector<shell::PlayerRecord> records = Stored(harness);
+  ASSERT_EQ(records.size(), 2u);
+  shell::PlayerRecord expected = Named("COMPUTER PLAYER", 0);
+  expected.set_games_this_month(1);
+  expected.set_last_played("12-16-26");
+  EXPECT_EQ(records[1].view(), expected.view());
+}
+
+TEST(DunzeComputerRecordTest, FoundInAnyCaseWithTrailingBlanks) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  shell::Shell& shell = harness.NewShell();
+  WriteRecords(harness, {Named("computer Player   ", 40)});
+  EnsureComputerRecord(shell);
+  EXPECT_EQ(Stored(harness).size(), 1u);
+}
+
+TEST(DunzeComputerRecordTest, PointsAddedToEveryMatchingRecordNotBelowZero) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  shell::Shell& shell = harness.NewShell();
+  WriteRecords(harness, {Named("COMPUTER PLAYER", 40), Named("BOB", 300),
+                         Named("Computer Player", -50),
+                         Named("COMPUTER PLAYER", std::nan(""))});
+  AddComputerPoints(shell, 25);
+  const std::vector<shell::PlayerRecord> records = Stored(harness);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0].total_score(), 65);
+  EXPECT_EQ(records[1].view(), Named("BOB", 300).view());
+  EXPECT_EQ(records[2].total_score(), 0);
+  EXPECT_EQ(records[3].total_score(), 25);
+  // Nothing else of the record changes.
+  shell::PlayerRecord expected = Named("COMPUTER PLAYER", 65);
+  EXPECT_EQ(records[0].view(), expected.view());
+}
+
+TEST(DunzeComputerRecordTest, WithoutItsRecordNothingIsWritten) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  shell::Shell& shell = harness.NewShell();
+  WriteRecords(harness, {Named("BOB", 300)});
+  const std::string before = harness.folder().Read("DUNZE.USR");
+  AddComputerPoints(shell, 25);
+  EXPECT_EQ(harness.folder().Read("DUNZE.USR"), before);
+}
+
+}  // namespace
+}  // namespace games::dunze
