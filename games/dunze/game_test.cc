@@ -194,5 +194,23 @@ TEST(DunzeRunTest, TheMonthlyResetTakesTheComputersRecordWithTheFile) {
   EXPECT_EQ(harness.folder().Read("DUNZE.USR"), Bytes({Record("BOB", 475, 1)}));
 }
 
+// A person may not log in as the computer, in any case: the name is refused
+// and the title screen comes back.
+TEST(DunzeRunTest, TheComputersNameIsRefusedAtTheLogIn) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  harness.WriteConfig();
+  harness.folder().Write("DUNZE.USR",
+                         Bytes({Record("COMPUTER PLAYER", 90, 1)}));
+  auto& script = harness.script();
+  script.Enter().Enter().Keys("Computer Player").Enter();
+  script.Enter();    // the refusal
+  script.Keys("E");  // the title screen: Exit
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(ReadsShowing(harness, "Invalid Player Name"), 1);
+  EXPECT_EQ(harness.folder().Read("DUNZE.USR"),
+            Bytes({Record("COMPUTER PLAYER", 90, 1)}));
+}
+
 }  // namespace
 }  // namespace games::dunze
