@@ -61,6 +61,18 @@ std::string Bytes(const std::vector<shell::PlayerRecord>& records) {
 constexpr int kDeckRow = 9, kDeckCol = 50;
 constexpr int kDiscardWordRow = 21, kDiscardWordCol = 75;
 
+// The player's turns of drawing a card and discarding it, by keys and by
+// clicks on the deck card and the Discard word.
+void DrawAndDiscard(platform::ScriptedTerminal& script, int turns) {
+  for (int turn = 1; turn <= turns; ++turn) {
+    if (turn % 2 == 1) {
+      script.Keys("+D");
+    } else {
+      script.Click(kDeckRow, kDeckCol).Click(kDiscardWordRow, kDiscardWordCol);
+    }
+  }
+}
+
 // Hand 1: the computer's 1 and 60 change places, so it holds 60, 2, ... 10
 // (5 points) and the player 11 to 20. Taking the 21 into slot 10 completes
 // the player's rack: 75 points and the run 11-19 for a bonus of 400.
@@ -77,14 +89,7 @@ TEST(DunzeRunTest, AHandWonByACompleteRackThenOneEndedByPointsOnAnEmptyDeck) {
   script.Keys("-10");  // the take, into slot 10
   script.Key('Y');     // another hand
   Append(draws, ShuffleDraws({{1, 2}, {11, 22}}));
-  for (int turn = 1; turn <= 21; ++turn) {
-    // By keys and by clicks on the deck card and the Discard word.
-    if (turn % 2 == 1) {
-      script.Keys("+D");
-    } else {
-      script.Click(kDeckRow, kDeckCol).Click(kDiscardWordRow, kDiscardWordCol);
-    }
-  }
+  DrawAndDiscard(script, 21);
   script.Keys("+");  // the draw keys do nothing now
   script.Click(kDeckRow, kDeckCol);
   script.Keys("Q");  // ends the hand by points, without the question
@@ -111,6 +116,26 @@ TEST(DunzeRunTest, AHandWonByACompleteRackThenOneEndedByPointsOnAnEmptyDeck) {
   EXPECT_TRUE(ScreenHas(last, "COMPUTER PLAYER"));
 }
 
+// 1 and 2 change places for the computer, 11 and 15 for the player: when
+// the deck is used up both hold 5 points. The draw stores nothing.
+TEST(DunzeRunTest, AHandDrawnOnPointsStoresNothing) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  harness.WriteConfig();
+  harness.folder().Write("DUNZE.USR",
+                         Bytes({Record("BOB", 100, 1, "12", "12-16-26"),
+                                Record("COMPUTER PLAYER", 90, 1)}));
+  auto& script = harness.script();
+  script.Enter().Enter();  // play, pick BOB
+  DrawAndDiscard(script, 21);
+  script.Keys("Q").Key('N').Enter();
+  harness.SetDraws(ShuffleDraws({{1, 2}, {11, 15}}));
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(harness.folder().Read("DUNZE.USR"),
+            Bytes({Record("BOB", 100, 2), Record("COMPUTER PLAYER", 90, 1)}));
+}
+
 // A quit with hand points of 20 (11, 12, 13, 60, ...) and 35 (1 to 6, 50,
 // ...) costs 55: a total of 30 is stored as 0, the computer keeps its own.
 TEST(DunzeRunTest, AConfirmedQuitCostsBothHandsPointsAndEndsTheRun) {
@@ -121,6 +146,7 @@ TEST(DunzeRunTest, AConfirmedQuitCostsBothHandsPointsAndEndsTheRun) {
                                 Record("Computer Player", 200, 1)}));
   auto& script = harness.script();
   script.Enter().Enter();     // play, pick BOB
+  script.Keys("S").Enter();   // the top players, then the hand again
   script.Keys("Q").Key('N');  // No keeps the hand going
   script.Click(17, 70).Key('Y');
   script.Enter();
@@ -129,6 +155,11 @@ TEST(DunzeRunTest, AConfirmedQuitCostsBothHandsPointsAndEndsTheRun) {
   ASSERT_EQ(harness.Run(InstallGame), 0);
   EXPECT_EQ(script.steps_left(), 0u);
   EXPECT_EQ(ReadsShowing(harness, "You will lose  [ 55 ]  points."), 2);
+  EXPECT_EQ(ReadsShowing(harness, "D U N Z E'S         TOP          PLAYERS"),
+            2);  // the look mid-hand and the final list
+  // After the look at the scores the play screen is drawn again as dealt.
+  const auto& reads = script.screens_at_reads();
+  EXPECT_TRUE(reads[2] == reads[4]) << reads[4].ToText();
   EXPECT_EQ(harness.folder().Read("DUNZE.USR"),
             Bytes({Record("BOB", 0, 2, "12", "12-16-26", 1),
                    Record("Computer Player", 200, 1)}));
