@@ -22,6 +22,17 @@ void ShowHandState(shell::Shell& shell, const DunzeHand& hand) {
   if (hand.deck_empty) ShowEmptyDeck(shell);
 }
 
+// Settles an ended hand: its pop-up, the player's total stored, the
+// computer's points added to its record; a draw stores nothing.
+void SettleAndStore(shell::Shell& shell, DunzeHand& hand) {
+  const Settlement settlement = SettleHand(hand);
+  ShowHandResult(shell, settlement);
+  if (!settlement.store) return;
+  shell::RunScoreRoutine(shell, settlement.player_points);
+  AddComputerPoints(shell, settlement.computer_points);
+  ShowDunzeScores(shell, hand);
+}
+
 // Ends a hand that a complete rack won: the computer's rack face up, the
 // prompt area cleared, the hand settled.
 void EndByCompleteRack(shell::Shell& shell, DunzeHand& hand) {
@@ -95,8 +106,8 @@ bool PlayerMove(shell::Shell& shell, DunzeHand& hand) {
   return false;
 }
 
-}  // namespace
-
+// Plays the turns of a dealt hand until it ends by a complete rack or by
+// points; a confirmed quit ends the program inside.
 void PlayTurns(shell::Shell& shell, DunzeHand& hand) {
   while (!hand.hand_over) {
     if (CheckDeckEmpty(hand)) ShowEmptyDeck(shell);
@@ -123,14 +134,7 @@ void PlayTurns(shell::Shell& shell, DunzeHand& hand) {
   }
 }
 
-void SettleAndStore(shell::Shell& shell, DunzeHand& hand) {
-  const Settlement settlement = SettleHand(hand);
-  ShowHandResult(shell, settlement);
-  if (!settlement.store) return;
-  shell::RunScoreRoutine(shell, settlement.player_points);
-  AddComputerPoints(shell, settlement.computer_points);
-  ShowDunzeScores(shell, hand);
-}
+}  // namespace
 
 void PlayDunzeGame(shell::Shell& shell) {
   shell::CountPlayerGame(shell);

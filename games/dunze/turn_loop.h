@@ -3,7 +3,6 @@
 #ifndef GAMES_DUNZE_TURN_LOOP_H_
 #define GAMES_DUNZE_TURN_LOOP_H_
 
-#include "games/dunze/rules.h"
 #include "shell/shell.h"
 
 namespace games::dunze {
@@ -13,14 +12,6 @@ namespace games::dunze {
 // Returns when the player wants another hand; otherwise the program ends
 // inside (a confirmed quit, the limits, the final lists, a reset).
 void PlayDunzeGame(shell::Shell& shell);
-
-// Plays the turns of a dealt hand until it ends by a complete rack or by
-// points; a confirmed quit ends the program inside.
-void PlayTurns(shell::Shell& shell, DunzeHand& hand);
-
-// Settles an ended hand: its pop-up, the player's total stored, the
-// computer's points added to its record; a draw stores nothing.
-void SettleAndStore(shell::Shell& shell, DunzeHand& hand);
 
 // The help menu's "Reset ALL Scores": outside competition mode the player
 // file goes and the program starts again at its title screen; in
