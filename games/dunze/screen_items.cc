@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/colours.h"
 #include "shell/records.h"
 #include "shell/score_table.h"
 #include "shell/standings.h"
@@ -14,15 +15,18 @@ using shell::Highlight;
 using shell::ResultClick;
 using shell::ScreenItem;
 
-constexpr int kLabel = 12;
-constexpr int kValue = 15;
-constexpr int kButton = 9;
-constexpr int kButtonInside = 11;
-constexpr int kHot = 14;
-constexpr int kPromptText = 13;
-constexpr int kFrame = 7;
-constexpr int kShadeFg = 1;
-constexpr int kShadeBg = 4;
+namespace colour = platform::colour;
+
+constexpr int kLabel = colour::kLightRed;
+constexpr int kValue = colour::kWhite;
+constexpr int kButton = colour::kLightBlue;
+constexpr int kButtonInside = colour::kLightCyan;
+constexpr int kHot = colour::kYellow;
+constexpr int kPromptText = colour::kLightMagenta;
+constexpr int kFrame = colour::kLightGrey;
+// A face-down card or slot: light shade in blue on red.
+constexpr int kShadeFg = colour::kBlue;
+constexpr int kShadeBg = colour::kRed;
 
 constexpr int kCardCol = 48;
 constexpr int kCardInside = 7;
