@@ -105,8 +105,11 @@ void LoginPlayer(Shell& shell, const std::string& player_file_name) {
 
 int IsUnacceptableName(Shell& shell, const std::string& name) {
   const std::string upper = UpperCased(name);
+  // A person logged in under the computer opponent's name would share its
+  // record, their points mixed with the computer's.
+  const bool computers_name = NameKey(name) == kComputerPlayer;
   for (std::string_view word : kRefusedWords) {
-    if (upper.find(word) == std::string::npos) continue;
+    if (!computers_name && upper.find(word) == std::string::npos) continue;
     shell.console.BringToFront();
     platform::ConsoleMessageBox(
         shell.console,

@@ -116,13 +116,13 @@ TEST_F(LoginTest, TypedNamePassesTheFilterAndTheTwoLetterRule) {
       {"", "", false},
       {"Goddamnit", "", true},
       {"Scrappy", "", true},
+      {"computer Player ", "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     ShellHarness harness;
     harness.WriteConfig();
     Shell& shell = harness.NewShell();
-    PlayerFileName() = std::string(harness.params().player_file);
     std::string played_as;
     shell.run_game = [&](Shell& s) { played_as = s.current_player; };
 

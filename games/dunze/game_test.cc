@@ -235,6 +235,7 @@ TEST(DunzeRunTest, TheComputersNameIsRefusedAtTheLogIn) {
   auto& script = harness.script();
   script.Enter().Enter().Keys("Computer Player").Enter();
   script.Enter();    // the refusal
+  script.TimeOut();  // the log-in's "Please try again!"
   script.Keys("E");  // the title screen: Exit
   ASSERT_EQ(harness.Run(InstallGame), 0);
   EXPECT_EQ(script.steps_left(), 0u);

@@ -100,6 +100,10 @@ std::string ClickMap(const shell::HotSpotSet& spots) {
         if (shown == ' ') shown = '_';
         if (shown == '\b') shown = '<';
         if (shown == '\r') shown = '~';
+        // Any other control character (Esc, say) shows as '^', so the
+        // picture stays plain text.
+        const auto code = static_cast<unsigned char>(shown);
+        if (code < 32 || code == 127) shown = '^';
       }
       out.push_back(shown);
     }

@@ -39,7 +39,8 @@ void ExpectAllShown(const platform::Screen& screen,
 
 // Returns a picture of what a click on each cell gives: '.' where no region
 // lies, else the key a region types or the first character of its answer
-// (a blank as '_', Backspace as '<', a carriage return as '~').
+// (a blank as '_', Backspace as '<', a carriage return as '~', any other
+// control character as '^').
 std::string ClickMap(const shell::HotSpotSet& spots);
 
 // Compares a whole screen (its text, both colours of every cell, the cursor)
