@@ -139,6 +139,12 @@ void RecenterConsole(Shell& shell) {
   shell.console.ConsoleMove(32767, 32767);
 }
 
+PopupLine PopupLineWithPart(std::string text, int row, int col, int fg,
+                            int part_col, std::string_view part, int part_fg) {
+  return {std::move(text), row, col, fg,
+          PopupLine::Part{part_col, static_cast<int>(part.size()), part_fg}};
+}
+
 void ShowPopupBox(Shell& shell, const std::optional<PopupBand>& band,
                   const PopupFrame& frame, const std::vector<PopupLine>& lines,
                   int pause_ms) {

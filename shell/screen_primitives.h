@@ -84,6 +84,11 @@ struct PopupLine {
   std::optional<Part> part;
 };
 
+// Returns a pop-up line whose `part`, standing in the text from column
+// part_col, is recoloured part_fg.
+PopupLine PopupLineWithPart(std::string text, int row, int col, int fg,
+                            int part_col, std::string_view part, int part_fg);
+
 // Rows blanked in black before the box is drawn.
 struct PopupBand {
   int first_row;

@@ -14,17 +14,6 @@ shell::PopupLine Line(std::string text, int row, int col, int fg = kLineFg) {
   return {std::move(text), row, col, fg, std::nullopt};
 }
 
-// A line whose `detail` part, starting at `part_col`, stands out in
-// `part_fg`.
-shell::PopupLine LineWithPart(std::string text, int row, int col, int fg,
-                              int part_col, std::string_view detail,
-                              int part_fg) {
-  shell::PopupLine line = Line(std::move(text), row, col, fg);
-  line.part = shell::PopupLine::Part{part_col, static_cast<int>(detail.size()),
-                                     part_fg};
-  return line;
-}
-
 }  // namespace
 
 std::vector<shell::PopupLine> MulvexMessageLines(MulvexMessage message,
@@ -41,11 +30,12 @@ std::vector<shell::PopupLine> MulvexMessageLines(MulvexMessage message,
       return {Line("Computer's Turn", 18, 24)};
     case MulvexMessage::kPlayerWins:
       return {Line("CONGRATULATIONS!", 17, 24),
-              LineWithPart("You WIN  " + d + "  points!", 19, 21, kPartFg, 30,
-                           d, kLineFg)};
+              shell::PopupLineWithPart("You WIN  " + d + "  points!", 19, 21,
+                                       kPartFg, 30, d, kLineFg)};
     case MulvexMessage::kPlayerLoses:
       return {Line("SORRY!... You LOSE", 17, 23),
-              LineWithPart(d + "  points!", 19, 26, kLineFg, 26, d, kPartFg)};
+              shell::PopupLineWithPart(d + "  points!", 19, 26, kLineFg, 26, d,
+                                       kPartFg)};
   }
   return {};
 }

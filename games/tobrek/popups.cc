@@ -16,10 +16,8 @@ shell::PopupLine Line(std::string text, int row, int col) {
 // A line whose `detail` part, starting at `part_col`, stands out.
 shell::PopupLine LineWithPart(std::string text, int row, int col, int part_col,
                               std::string_view detail) {
-  shell::PopupLine line = Line(std::move(text), row, col);
-  line.part = shell::PopupLine::Part{part_col, static_cast<int>(detail.size()),
-                                     kPartFg};
-  return line;
+  return shell::PopupLineWithPart(std::move(text), row, col, kLineFg, part_col,
+                                  detail, kPartFg);
 }
 
 }  // namespace

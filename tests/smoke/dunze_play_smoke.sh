@@ -57,13 +57,7 @@ answer_slot() {
   fi
 }
 
-wait_for "Play the Game"
-send_keys play Enter
-wait_for "PLAYER NAME LOGIN"
-send_keys play Enter
-wait_for "Acquire Player Name"
-send_keys play -l "smoke tester"
-send_keys play Enter
+log_in_new_player "smoke tester"
 
 moves=0
 for turn in $(seq 1 80); do

@@ -10,14 +10,6 @@ dir=$(stage_program "$1" plindrow)
 start_program "$dir" plindrow 100 40
 top=7 left=10  # where the 80x25 screen starts in the 100x40 window
 
-type_slowly() {
-  local i
-  for ((i = 0; i < ${#1}; i++)); do
-    send_keys play -l "${1:i:1}"
-    sleep 0.15
-  done
-}
-
 # The helpers below set variables rather than print, so that reading a
 # screen starts no process.
 lines=() ch="" val=0 sig=""
@@ -64,13 +56,7 @@ game_score() {
   val=$((digits + 0))
 }
 
-wait_for "Play the Game"
-send_keys play Enter
-wait_for "PLAYER NAME LOGIN"
-send_keys play Enter
-wait_for "Acquire Player Name"
-type_slowly "smoke tester"
-send_keys play Enter
+log_in_new_player "smoke tester"
 
 moves=0 draws=0 bonus=0
 for _ in $(seq 1 120); do

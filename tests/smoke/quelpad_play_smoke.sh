@@ -15,14 +15,6 @@ sed -i '14s/.*/0\r/' "$dir/QUELPAD.CFG"
 start_program "$dir" quelpad 100 40
 top=7 left=10  # where the 80x25 screen starts in the 100x40 window
 
-type_slowly() {
-  local i
-  for ((i = 0; i < ${#1}; i++)); do
-    send_keys play -l "${1:i:1}"
-    sleep 0.15
-  done
-}
-
 # read_screen: takes the game's 25 rows into `rows` (rows[1] is row 1).
 read_screen() {
   local lines
@@ -53,13 +45,7 @@ square_value() {
   value=${value// /}
 }
 
-wait_for "Play the Game"
-send_keys play Enter
-wait_for "PLAYER NAME LOGIN"
-send_keys play Enter
-wait_for "Acquire Player Name"
-type_slowly "smoke tester"
-send_keys play Enter
+log_in_new_player "smoke tester"
 wait_for "Square (#)"
 
 moves=0

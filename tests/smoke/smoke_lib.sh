@@ -56,6 +56,27 @@ wait_gone() {
 
 send_keys() { tmux -L "$SMOKE_SOCKET" send-keys -t "$1" "${@:2}"; }
 
+# type_slowly TEXT: types into the play session one key at a time, as
+# fingers do.
+type_slowly() {
+  local i
+  for ((i = 0; i < ${#1}; i++)); do
+    send_keys play -l "${1:i:1}"
+    sleep 0.15
+  done
+}
+
+# log_in_new_player NAME: from the title screen, plays as a new player.
+log_in_new_player() {
+  wait_for "Play the Game"
+  send_keys play Enter
+  wait_for "PLAYER NAME LOGIN"
+  send_keys play Enter
+  wait_for "Acquire Player Name"
+  type_slowly "$1"
+  send_keys play Enter
+}
+
 # click SESSION ROW COL: a left-button press and release at a terminal cell
 # (1-based), sent as the xterm mouse report the program asked for.
 click() {

@@ -9,25 +9,10 @@ dir=$(stage_program "$1" tobrek)
 start_program "$dir" tobrek 100 40
 top=7 left=10  # where the 80x25 screen starts in the 100x40 window
 
-# type TEXT: one key at a time, as fingers do.
-type_slowly() {
-  local i
-  for ((i = 0; i < ${#1}; i++)); do
-    send_keys play -l "${1:i:1}"
-    sleep 0.15
-  done
-}
-
 # screen_row N: row N of the game's screen (1-25), columns 1-80.
 screen_row() { screen_text | sed -n "$((top + $1))p" | cut -c"$((left + 1))-$((left + 80))"; }
 
-wait_for "Play the Game"
-send_keys play Enter
-wait_for "PLAYER NAME LOGIN"
-send_keys play Enter
-wait_for "Acquire Player Name"
-type_slowly "smoke tester"
-send_keys play Enter
+log_in_new_player "smoke tester"
 
 # A sum that no roll makes brings up a pop-up; afterwards the cursor shows
 # at the entry field, (20, 56) of the game's screen.

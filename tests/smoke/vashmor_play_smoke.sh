@@ -57,13 +57,7 @@ open_box() {
   fi
 }
 
-wait_for "Play the Game"
-send_keys play Enter
-wait_for "PLAYER NAME LOGIN"
-send_keys play Enter
-wait_for "Acquire Player Name"
-send_keys play -l "memory tester"
-send_keys play Enter
+log_in_new_player "memory tester"
 
 declare -A known=()  # box number -> the prize seen in it
 turns=0 misses=0

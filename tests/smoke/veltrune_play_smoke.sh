@@ -32,14 +32,6 @@ declare -A words=(
   [Y]="ye yes yarn yacht yellow yogurts" [Z]="zoo zero zebra zipper zealous"
 )
 
-type_slowly() {
-  local i
-  for ((i = 0; i < ${#1}; i++)); do
-    send_keys play -l "${1:i:1}"
-    sleep 0.1
-  done
-}
-
 # screen_row N: row N of the game's screen (1-25), columns 1-80, counted in
 # characters (the boxes are drawn in multibyte ones).
 export LC_ALL=C.UTF-8
@@ -111,13 +103,7 @@ play_game() {
   wait_for "Want To Play Another Game?"
 }
 
-wait_for "Play the Game"
-send_keys play Enter
-wait_for "PLAYER NAME LOGIN"
-send_keys play Enter
-wait_for "Acquire Player Name"
-type_slowly "smoke tester"
-send_keys play Enter
+log_in_new_player "smoke tester"
 
 games=1
 play_game
