@@ -22,27 +22,34 @@ std::string ShowHelpMenu(Shell& shell) {
                                   "Choose Your Option", "HELP MENU", items, 2);
 }
 
-void RunInGameHelp(Shell& shell) {
-  const std::string answer = ShowHelpMenu(shell);
+bool RunInGameHelpItem(Shell& shell, std::string_view item) {
   const ProgramParams& params = shell.params;
-  if (answer == "1") {
+  if (item == kHelpAbout) {
     ShowAboutBox(shell, std::string(params.game_title), shell.version_number,
                  shell.version_date, shell.year_span);
-  } else if (answer == "2") {
+  } else if (item == kHelpInstructions) {
     const std::string path = shell.DataPath(params.in_game_instructions_file);
-    if (platform::FileExists(path)) {
-      ShowTextFile(shell, path, std::string(params.in_game_instructions_title));
-    }
-  } else if (answer == "3") {
+    if (!platform::FileExists(path)) return false;
+    ShowTextFile(shell, path, std::string(params.in_game_instructions_title));
+  } else if (item == "3") {
     ShowTextFile(shell, shell.DataPath("EULA.TXT"),
                  "END USER LICENSE AGREEMENT");
-  } else if (answer == "4") {
+  } else if (item == "4") {
     ShowTextFile(shell, shell.DataPath(params.in_game_competition_file),
                  "QUILLOX INFORMATION");
-  } else if (answer == "5" && params.has_reset_all_scores &&
+  } else if (item == "5" && params.has_reset_all_scores &&
              shell.reset_all_scores) {
     shell.reset_all_scores(shell);
+  } else {
+    return false;
   }
+  return true;
+}
+
+std::string RunInGameHelp(Shell& shell) {
+  std::string item = ShowHelpMenu(shell);
+  RunInGameHelpItem(shell, item);
+  return item;
 }
 
 void ShowScoresFromGame(Shell& shell) {

@@ -5,6 +5,7 @@
 #define SHELL_IN_GAME_H_
 
 #include <string>
+#include <string_view>
 
 #include "shell/shell.h"
 
@@ -12,8 +13,18 @@ namespace shell {
 
 // Returns the chosen help item's number as text, or empty text.
 std::string ShowHelpMenu(Shell& shell);
-// The game's Help key: the help menu and what its items show.
-void RunInGameHelp(Shell& shell);
+// The help menu's items, by the number the menu answers.
+inline constexpr std::string_view kHelpAbout = "1";
+inline constexpr std::string_view kHelpInstructions = "2";
+
+// Runs one item of the help menu by its number: the About box, the
+// instructions (where the file is there), the licence, the competition
+// information, or "Reset ALL Scores" where the program has it. Returns
+// whether the item showed anything.
+bool RunInGameHelpItem(Shell& shell, std::string_view item);
+// The game's Help key: the help menu and what its chosen item shows.
+// Returns the chosen item's number, empty when the menu was cancelled.
+std::string RunInGameHelp(Shell& shell);
 // The game's Scores key: the top players, or the standings while competing.
 // The game redraws its play screen afterwards.
 void ShowScoresFromGame(Shell& shell);

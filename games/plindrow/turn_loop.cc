@@ -4,11 +4,9 @@
 
 #include "games/plindrow/play_screen.h"
 #include "games/plindrow/popups.h"
-#include "platform/files.h"
 #include "shell/in_game.h"
 #include "shell/player_file.h"
 #include "shell/score_table.h"
-#include "shell/title_menu.h"
 
 namespace games::plindrow {
 namespace {
@@ -89,20 +87,11 @@ void PlayTurns(shell::Shell& shell, PlindrowState& state) {
         shell::RunInGameHelp(shell);
         break;
       case Action::kAbout:
-        shell::ShowAboutBox(shell, std::string(shell.params.game_title),
-                            shell.version_number, shell.version_date,
-                            shell.year_span);
+        shell::RunInGameHelpItem(shell, shell::kHelpAbout);
         break;
-      case Action::kInstructions: {
-        const std::string path =
-            shell.DataPath(shell.params.in_game_instructions_file);
-        if (platform::FileExists(path)) {
-          shell::ShowTextFile(
-              shell, path,
-              std::string(shell.params.in_game_instructions_title));
-        }
+      case Action::kInstructions:
+        shell::RunInGameHelpItem(shell, shell::kHelpInstructions);
         break;
-      }
       case Action::kColumn:
         PlayColumn(shell, state, entry.column);
         break;

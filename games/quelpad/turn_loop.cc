@@ -23,9 +23,7 @@ void PlayEntries(shell::Shell& shell, QuelpadRun& run) {
         buttons_shown = false;
         break;
       case EntryOutcome::kAbout:
-        shell::ShowAboutBox(shell, std::string(shell.params.game_title),
-                            shell.version_number, shell.version_date,
-                            shell.year_span);
+        shell::RunInGameHelpItem(shell, shell::kHelpAbout);
         buttons_shown = false;
         break;
       case EntryOutcome::kScores:

@@ -4,11 +4,9 @@
 
 #include "games/vashmor/play_screen.h"
 #include "games/vashmor/popups.h"
-#include "platform/files.h"
 #include "shell/in_game.h"
 #include "shell/player_file.h"
 #include "shell/score_table.h"
-#include "shell/title_menu.h"
 
 namespace games::vashmor {
 namespace {
@@ -73,25 +71,12 @@ void PlayTurnsUntilGuess(shell::Shell& shell, VashmorState& state) {
 }  // namespace
 
 void RunVashmorHelp(shell::Shell& shell, const VashmorBoard& board) {
-  const shell::ProgramParams& params = shell.params;
-  const std::string answer = shell::ShowHelpMenu(shell);
-  if (answer == "1") {
-    shell::ShowAboutBox(shell, std::string(params.game_title),
-                        shell.version_number, shell.version_date,
-                        shell.year_span);
-  } else if (answer == "2") {
-    const std::string path = shell.DataPath(params.in_game_instructions_file);
-    if (!platform::FileExists(path)) return;
-    shell::ShowTextFile(shell, path,
-                        std::string(params.in_game_instructions_title));
+  // The instructions end with the ten digit shapes, drawn on the screen.
+  const std::string item = shell::ShowHelpMenu(shell);
+  if (shell::RunInGameHelpItem(shell, item) &&
+      item == shell::kHelpInstructions) {
     ShowDigitSamples(shell);
     RedrawVashmorScreen(shell, board);
-  } else if (answer == "3") {
-    shell::ShowTextFile(shell, shell.DataPath("EULA.TXT"),
-                        "END USER LICENSE AGREEMENT");
-  } else if (answer == "4") {
-    shell::ShowTextFile(shell, shell.DataPath(params.in_game_competition_file),
-                        "QUILLOX INFORMATION");
   }
 }
 

@@ -4,11 +4,9 @@
 
 #include "games/veltrune/play_screen.h"
 #include "games/veltrune/popups.h"
-#include "platform/files.h"
 #include "shell/in_game.h"
 #include "shell/player_file.h"
 #include "shell/startup.h"
-#include "shell/title_menu.h"
 
 namespace games::veltrune {
 namespace {
@@ -31,7 +29,6 @@ void PlayWord(shell::Shell& shell, VeltruneRun& run, const std::string& word) {
 // Plays turns until the board is full or the player quits.
 void PlayTurns(shell::Shell& shell, VeltruneRun& run, int completion_bonus) {
   VeltruneState& state = run.state;
-  const shell::ProgramParams& params = shell.params;
   for (;;) {
     if (ApplyCompletionBonus(state, completion_bonus)) {
       ShowBonusMessage(shell, completion_bonus);
@@ -43,19 +40,11 @@ void PlayTurns(shell::Shell& shell, VeltruneRun& run, int completion_bonus) {
         shell::RunInGameHelp(shell);
         break;
       case EntryKind::kAbout:
-        shell::ShowAboutBox(shell, std::string(params.game_title),
-                            shell.version_number, shell.version_date,
-                            shell.year_span);
+        shell::RunInGameHelpItem(shell, shell::kHelpAbout);
         break;
-      case EntryKind::kInstructions: {
-        const std::string path =
-            shell.DataPath(params.in_game_instructions_file);
-        if (platform::FileExists(path)) {
-          shell::ShowTextFile(shell, path,
-                              std::string(params.in_game_instructions_title));
-        }
+      case EntryKind::kInstructions:
+        shell::RunInGameHelpItem(shell, shell::kHelpInstructions);
         break;
-      }
       case EntryKind::kScores:
         shell::ShowScoresFromGame(shell);
         RedrawVeltruneScreen(shell, state);
