@@ -125,7 +125,6 @@ TEST_F(PlindrowScreenTest, DeckCountFromSixteenDownToZero) {
 
 TEST_F(PlindrowScreenTest, CompetitionPanelShowsGamesLimitAndScoreToBeat) {
   shell_.competition_flag = 1;
-  std::string players;
   DrawPlindrowScreen(shell_);
   ShowPlindrowStatus(shell_);
   // No standings file: the score to beat is 0.
@@ -137,15 +136,8 @@ TEST_F(PlindrowScreenTest, CompetitionPanelShowsGamesLimitAndScoreToBeat) {
   EXPECT_EQ(screen_.TextAt(5, 66, 8), std::string(8, ' '));
 
   // With entries, the highest of them.
-  for (const auto& [name, total] : std::vector<std::pair<std::string, double>>{
-           {"BOB", 4321.0}, {"CAROL", 812.0}}) {
-    shell::PlayerRecord record;
-    record.set_player_name(name);
-    record.set_total_score(total);
-    record.set_record_flag('Y');
-    players += record.view();
-  }
-  harness_.folder().Write("PLINDROW.USR", players);
+  harness_.folder().Write("PLINDROW.USR", testing_support::PlayerFileOf(
+                                              {{"BOB", 4321}, {"CAROL", 812}}));
   shell_.site_name = "Home";
   shell::UpdateStandingsFile(shell_);
   DrawPlindrowScreen(shell_);

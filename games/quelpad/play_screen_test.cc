@@ -159,16 +159,8 @@ TEST_F(QuelpadScreenTest, CompetitionModeShowsGamesOfAllowanceAndScoreToBeat) {
   EXPECT_EQ(screen_.TextAt(6, 67, 7), "       ");
 
   // With this site's players in the standings, the highest total.
-  std::string players;
-  for (const auto& [name, total] : std::vector<std::pair<std::string, double>>{
-           {"BOB", 812.0}, {"CAROL", 14321.0}}) {
-    shell::PlayerRecord record;
-    record.set_player_name(name);
-    record.set_total_score(total);
-    record.set_record_flag('Y');
-    players += record.view();
-  }
-  harness_.folder().Write("QUELPAD.USR", players);
+  harness_.folder().Write("QUELPAD.USR", testing_support::PlayerFileOf(
+                                             {{"BOB", 812}, {"CAROL", 14321}}));
   shell_.site_name = "Home";
   shell::UpdateStandingsFile(shell_);
   DrawAtEntry(MidGame());

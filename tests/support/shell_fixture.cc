@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "shell/records.h"
+
 namespace testing_support {
 
 TempFolder::TempFolder() {
@@ -91,6 +93,19 @@ int ShellHarness::Run(const shell::GameInstaller& install) {
 shell::Shell& ShellHarness::NewShell() {
   shell_ = std::make_unique<shell::Shell>(params_, platform_);
   return *shell_;
+}
+
+std::string PlayerFileOf(
+    const std::vector<std::pair<std::string, double>>& totals) {
+  std::string bytes;
+  for (const auto& [name, total] : totals) {
+    shell::PlayerRecord record;
+    record.set_player_name(name);
+    record.set_total_score(total);
+    record.set_record_flag('Y');
+    bytes += record.view();
+  }
+  return bytes;
 }
 
 int Fg(const platform::Screen& screen, int row, int col) {

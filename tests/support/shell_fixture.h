@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/calendar.h"
@@ -100,6 +101,11 @@ class ShellHarness {
   shell::Platform platform_;
   std::unique_ptr<shell::Shell> shell_;
 };
+
+// Returns the bytes of a player file holding these players' totals (records
+// in use, nothing else set).
+std::string PlayerFileOf(
+    const std::vector<std::pair<std::string, double>>& totals);
 
 // Returns the foreground and background colour of a cell.
 int Fg(const platform::Screen& screen, int row, int col);
