@@ -1,6 +1,8 @@
 // Feeds arbitrary keys and clicks to the input routine in every hot-spot set.
 #include "fuzz/fuzz_platform.h"
+#include "shell/extra_points.h"
 #include "shell/hot_input.h"
+#include "shell/title_menu.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4) return 0;

@@ -155,16 +155,13 @@ void DrawBoxScreen(Shell& shell) {
           "keep the accumulated points!     GOOD LUCK   and don't get greedy!",
           5, 1, 15, 0);
   RecolourCells(shell, 5, 34, 9, 14, 0);
-  for (int band = 0; band < 2; ++band) {
-    const int top = band == 0 ? 7 : 14;
-    const int label_row = band == 0 ? 12 : 19;
+  for (int top : {7, 14}) {
     for (int i = 0; i < 4; ++i) {
       // A border style without characters leaves a plain filled block.
       DrawBox(shell, top, kBlockLeft[i], top + 4, kBlockRight[i], 0, 1, 1);
-      PrintAt(shell, std::to_string(band * 4 + i + 1), label_row,
-              kLabelColumn[i], 15, 0);
     }
   }
+  DrawItems(shell, BoxLabelItems());
   PrintAt(shell, "Total Extra Points:", 23, 55, 7, 0);
 }
 
@@ -184,7 +181,8 @@ std::string ReadPick(Shell& shell, int points) {
   PrintAt(shell, "Pick a BOX (1-8) or [    ]", 21, 28, 11, 0);
   RecolourCells(shell, 21, 40, 1, 14, 0);
   RecolourCells(shell, 21, 42, 1, 14, 0);
-  PrintAt(shell, "STOP", 21, 49, 14, 0);
+  const ScreenItem stop[] = {StopItem()};
+  DrawItems(shell, stop);
   shell.screen().MoveCursor(kEntryRow, kEntryColumn);
   // Black on black: the pick is not echoed visibly.
   return GetHotInput(shell, ExtraBoxSpots(),
@@ -203,6 +201,42 @@ void RevealBoxes(Shell& shell, const std::array<int, kBoxCount>& values) {
 }
 
 }  // namespace
+
+std::vector<ScreenItem> BoxLabelItems() {
+  // A click anywhere on a box's block, or the row above it, picks the box;
+  // its number is echoed (invisibly) as a typed pick would be.
+  std::vector<ScreenItem> items;
+  for (int band = 0; band < 2; ++band) {
+    for (int i = 0; i < 4; ++i) {
+      items.push_back(
+          {.row = band == 0 ? 12 : 19,
+           .col = kLabelColumn[i],
+           .text = std::to_string(band * 4 + i + 1),
+           .fg = 15,
+           .click = Click{.outcome = HotSpot::Outcome::kEchoedResult,
+                          .answer = std::to_string(band * 4 + i + 1),
+                          .offset = kBlockLeft[i] - kLabelColumn[i],
+                          .width = kBlockRight[i] - kBlockLeft[i] + 1,
+                          .height = 6,
+                          .row_offset = -6}});
+    }
+  }
+  return items;
+}
+
+ScreenItem StopItem() {
+  return {.row = 21,
+          .col = 49,
+          .text = "STOP",
+          .fg = 14,
+          .click = ResultClick("S")};
+}
+
+HotSpotSet ExtraBoxSpots() {
+  std::vector<ScreenItem> items = BoxLabelItems();
+  items.push_back(StopItem());
+  return SpotsOf(items);
+}
 
 ExtraPointsResult OfferExtraPointsGame(Shell& shell) {
   if (shell.params.extra_points_offer == ExtraPointsOffer::kNone) return {};

@@ -5,6 +5,10 @@
 #ifndef SHELL_EXTRA_POINTS_H_
 #define SHELL_EXTRA_POINTS_H_
 
+#include <vector>
+
+#include "shell/hot_spots.h"
+#include "shell/screen_items.h"
 #include "shell/shell.h"
 
 namespace shell {
@@ -13,6 +17,12 @@ struct ExtraPointsResult {
   int points = 0;
   bool shown = false;  // a game took over the screen
 };
+
+// The box game's eight box numbers under their blocks, each clicked on its
+// block; the STOP word of its prompt; and the set of both.
+std::vector<ScreenItem> BoxLabelItems();
+ScreenItem StopItem();
+HotSpotSet ExtraBoxSpots();
 
 // Draws 1-1000: above 700 plays the dice game, below 150 the box game,
 // otherwise nothing. A program without extra-points games never draws.

@@ -1,5 +1,5 @@
-// Sets of click regions that the input routine tests in order. The set
-// numbers are the names a program's screens use for them.
+// Sets of click regions that the input routine tests in order. A screen
+// builds its sets from its item tables (shell/screen_items.h).
 #ifndef SHELL_HOT_SPOTS_H_
 #define SHELL_HOT_SPOTS_H_
 
@@ -7,15 +7,6 @@
 #include <vector>
 
 namespace shell {
-
-// Hot-spot set numbers.
-inline constexpr int kTitleMenuSet = 1;
-inline constexpr int kGameBoardSet = 2;
-inline constexpr int kEnterPromptSet = 3;
-inline constexpr int kEnterOrEndSet = 4;
-inline constexpr int kSuitChoiceSet = 9;
-inline constexpr int kExtraBoxSet = 10;
-inline constexpr int kBonusRoundSet = 14;
 
 struct HotSpot {
   enum class Outcome {
@@ -39,12 +30,10 @@ using HotSpotSet = std::vector<HotSpot>;
 // Returns the first region of the set under the cell, or nullptr.
 const HotSpot* RegionAt(const HotSpotSet& set, int row, int col);
 
-HotSpotSet TitleMenuSpots();
 // The two "Press [ENTER]" prompts' sets; their words stand at fixed offsets
 // from the column the centred prompt starts at.
 HotSpotSet EnterPromptSpots(int prompt_col);
 HotSpotSet EnterOrEndSpots(int prompt_col);
-HotSpotSet ExtraBoxSpots();
 
 }  // namespace shell
 

@@ -44,8 +44,9 @@ HotSpotSet SpotsOf(std::span<const ScreenItem> items) {
                           ? click.width
                           : static_cast<int>(item.text.size()) - click.offset;
     const int left = ItemColumn(item) + click.offset;
-    set.push_back({item.row, item.row + click.height - 1, left,
-                   left + width - 1, click.outcome, click.answer});
+    const int top = item.row + click.row_offset;
+    set.push_back({top, top + click.height - 1, left, left + width - 1,
+                   click.outcome, click.answer});
   }
   return set;
 }

@@ -25,14 +25,16 @@ struct Highlight {
 };
 
 // What a click on an item gives and which cells take it. The region starts
-// `offset` columns into the item and is `width` columns wide (0: to the end
-// of the text) and `height` rows high.
+// `offset` columns into the item and `row_offset` rows from it (a button's
+// frame around its text), and is `width` columns wide (0: to the end of the
+// text) and `height` rows high.
 struct Click {
   HotSpot::Outcome outcome = HotSpot::Outcome::kResult;
   std::string answer;  // the result, or the key typed (its first character)
   int offset = 0;
   int width = 0;
   int height = 1;
+  int row_offset = 0;
 };
 
 struct ScreenItem {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/colours.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "shell/backup_menu.h"
@@ -180,17 +181,35 @@ void DrawTitleScreen(Shell& shell, const std::string& spaced_title) {
   int col = 67;
   SlideInTitle(shell, title, 3, col, 54, 15, 1);
 
-  const PanelText buttons[] = {{"Play the Game", 8, 7, 0},
-                               {"Competition", 11, 8, 0},
-                               {"Help/Misc", 14, 9, 0},
-                               {"Exit  Game", 20, 8, 0}};
-  for (const PanelText& button : buttons) {
-    PrintTextAt(shell, button.text, 0, 15, button.row, button.col);
-    RecolourCells(shell, button.row, button.col, 1, 12, 15);
-  }
+  DrawItems(shell, TitleButtonItems());
 
   PrintTextAt(shell, RightsLine(shell.year_span), 3, 0, 25, kCentred);
 }
+
+std::vector<ScreenItem> TitleButtonItems() {
+  namespace colour = platform::colour;
+  // Each button's text stands in the middle row of its box (rows 7-9 and
+  // so on, columns 3-22); a click anywhere in the box chooses it.
+  auto button = [](int row, int col, const char* text, const char* answer) {
+    Click click = ResultClick(answer, 3 - col, 20);
+    click.row_offset = -1;
+    click.height = 3;
+    return ScreenItem{
+        .row = row,
+        .col = col,
+        .text = text,
+        .fg = colour::kBlack,
+        .bg = colour::kWhite,
+        .highlight = Highlight{0, 1, colour::kLightRed, colour::kWhite},
+        .click = click};
+  };
+  return {button(8, 7, "Play the Game", "ENTER"),
+          button(11, 8, "Competition", "SCORES"),
+          button(14, 9, "Help/Misc", "HELP"),
+          button(20, 8, "Exit  Game", "EXIT")};
+}
+
+HotSpotSet TitleMenuSpots() { return SpotsOf(TitleButtonItems()); }
 
 void SlideInTitle(Shell& shell, std::string& text, int row, int& col, int width,
                   int fg, int bg) {

@@ -3,7 +3,10 @@
 #define SHELL_TITLE_MENU_H_
 
 #include <string>
+#include <vector>
 
+#include "shell/hot_spots.h"
+#include "shell/screen_items.h"
 #include "shell/shell.h"
 
 namespace shell {
@@ -11,6 +14,9 @@ namespace shell {
 // The title loop: returns only into play or through EndProgram.
 void RunTitleMenu(Shell& shell);
 void DrawTitleScreen(Shell& shell, const std::string& spaced_title);
+// The title screen's four buttons, and the set of their boxes.
+std::vector<ScreenItem> TitleButtonItems();
+HotSpotSet TitleMenuSpots();
 // Slides a title in from the right: trims it, cuts it to width, pads it and
 // prints it growing leftwards to end at `col`.
 void SlideInTitle(Shell& shell, std::string& text, int row, int& col, int width,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/extra_points.h"
+#include "shell/title_menu.h"
 #include "tests/support/shell_fixture.h"
 
 namespace shell {
