@@ -105,10 +105,11 @@ void DrawPanel(Screen& screen, const Rect& panel) {
 
 void PutText(Screen& screen, int row, int col, std::string_view text, int width,
              uint8_t attr) {
-  for (int i = 0; i < width; ++i) {
-    const uint8_t ch =
-        i < static_cast<int>(text.size()) ? static_cast<uint8_t>(text[i]) : ' ';
-    Put(screen, row, col + i, ch, attr);
+  // Unsigned positions: the text is indexed only below its size, in a form
+  // the optimiser can see never goes below zero.
+  for (size_t i = 0; i < static_cast<size_t>(std::max(width, 0)); ++i) {
+    const uint8_t ch = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
+    Put(screen, row, col + static_cast<int>(i), ch, attr);
   }
 }
 

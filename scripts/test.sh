@@ -84,7 +84,9 @@ export ASAN_OPTIONS="detect_leaks=$detect_leaks:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 begin "building and testing with sanitizers in build-asan/"
-configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug \
+# Optimised, so that the compiler's flow analysis (and the warnings it gives,
+# such as -Warray-bounds) sees the sanitized code as it does a release build.
+configure_and_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGAMES_TESTS=ON -DGAMES_BENCH=OFF -DGAMES_WERROR=ON \
   -DGAMES_SANITIZE=ON -DGAMES_FUZZ=OFF
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
