@@ -7,19 +7,27 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace platform {
 namespace {
 
+// The runtime folder when it is usable, else the user's own folder in the
+// temporary folder, made when missing.
 std::string DefaultLockFolder() {
   const char* runtime = getenv("XDG_RUNTIME_DIR");
-  struct stat st {};
-  if (runtime != nullptr && *runtime != '\0' && stat(runtime, &st) == 0 &&
-      S_ISDIR(st.st_mode)) {
+  if (runtime != nullptr && *runtime == '/' &&
+      PrivateFolderProblem(runtime).empty()) {
     return runtime;
   }
-  return "/tmp";
+  const char* tmp = getenv("TMPDIR");
+  std::string base = tmp != nullptr && *tmp == '/' ? tmp : "/tmp";
+  if (base.back() != '/') base += '/';
+  std::string folder = base + "morvane-" + std::to_string(getuid());
+  // An existing folder is not changed here; it is checked before use.
+  mkdir(folder.c_str(), 0700);
+  return folder;
 }
 
 // Letters and digits stay; anything else, a '/' above all, becomes '_'.
@@ -35,10 +43,23 @@ std::string SanitizeTitle(std::string_view title) {
 
 }  // namespace
 
+std::string PrivateFolderProblem(const std::string& folder) {
+  struct stat st {};
+  if (lstat(folder.c_str(), &st) != 0) {
+    return folder + ": " + std::strerror(errno);
+  }
+  if (!S_ISDIR(st.st_mode)) return folder + " is not a folder";
+  if (st.st_uid != getuid()) return folder + " belongs to another user";
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    return folder + " may be written by other users";
+  }
+  return "";
+}
+
 InstanceLock::InstanceLock(std::string lock_folder)
     : folder_(std::move(lock_folder)) {
   if (folder_.empty()) folder_ = DefaultLockFolder();
-  if (folder_.back() != '/') folder_ += '/';
+  while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
 }
 
 InstanceLock::~InstanceLock() {
@@ -50,11 +71,16 @@ bool InstanceLock::AlreadyRunning(std::string_view title) {
     close(fd_);
     fd_ = -1;
   }
-  std::string path = folder_ + "morvane-" + SanitizeTitle(title) + "-" +
+  problem_ = PrivateFolderProblem(folder_);
+  if (!problem_.empty()) return false;
+  std::string path = folder_ + "/morvane-" + SanitizeTitle(title) + "-" +
                      std::to_string(getuid()) + ".lock";
-  // O_NOFOLLOW: a link planted in a shared /tmp is not followed.
+  // O_NOFOLLOW: a link in the folder is not followed.
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    problem_ = path + ": " + std::strerror(errno);
+    return false;
+  }
   int rc;
   do {
     rc = flock(fd, LOCK_EX | LOCK_NB);
@@ -63,9 +89,11 @@ bool InstanceLock::AlreadyRunning(std::string_view title) {
     fd_ = fd;
     return false;
   }
-  bool held_elsewhere = errno == EWOULDBLOCK;
+  const int error = errno;
   close(fd);
-  return held_elsewhere;
+  if (error == EWOULDBLOCK) return true;
+  problem_ = path + ": " + std::strerror(error);
+  return false;
 }
 
 }  // namespace platform

@@ -90,8 +90,17 @@ void InitConsoleWindow(Shell& shell) {
 }
 
 void EnsureSingleInstance(Shell& shell) {
-  if (!shell.platform.instance_lock.AlreadyRunning(
-          shell.params.instance_title)) {
+  platform::InstanceLock& lock = shell.platform.instance_lock;
+  if (!lock.AlreadyRunning(shell.params.instance_title)) {
+    if (!lock.problem().empty()) {
+      // The game still runs, but the player should know that a second copy
+      // would not be stopped.
+      ShowMessageScreen(shell,
+                        {.line1 = "The one-copy lock could not be taken:",
+                         .line2 = lock.problem(),
+                         .line3 = "Do not start a second copy of this game."},
+                        10);
+    }
     return;
   }
   ShowMessageScreen(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -108,39 +110,100 @@ TEST_F(InstanceLockTest, TitlesBecomeSafeFileNamesInTheFolder) {
   EXPECT_TRUE(fs::is_regular_file(LockFile("___x_y_Z9")));
 }
 
-TEST_F(InstanceLockTest, AnUnusableFolderCountsAsFree) {
-  EXPECT_FALSE(InstanceLock(dir_ + "/missing").AlreadyRunning("Mulvex"));
+TEST_F(InstanceLockTest, AFolderOthersCouldPlantCountsAsFreeAndSaysWhy) {
+  fs::create_directory(dir_ + "/open");
+  chmod((dir_ + "/open").c_str(), 0777);
+  fs::create_directory_symlink(dir_, dir_ + "/link");
+  struct Case {
+    std::string folder;
+    const char* problem;
+  };
+  std::vector<Case> cases = {
+      {dir_ + "/missing", "No such file"},
+      {dir_ + "/open", "may be written by other users"},
+      {dir_ + "/link", "is not a folder"},
+      {dir_, ""},
+  };
+  // Only the superuser can give a folder to someone else.
+  if (getuid() == 0) {
+    fs::create_directory(dir_ + "/theirs");
+    ASSERT_EQ(chown((dir_ + "/theirs").c_str(), 4242, 4242), 0);
+    cases.push_back({dir_ + "/theirs", "belongs to another user"});
+  }
+  for (const Case& c : cases) {
+    InstanceLock lock(c.folder);
+    EXPECT_FALSE(lock.AlreadyRunning("Mulvex")) << c.folder;
+    EXPECT_NE(lock.problem().find(c.problem), std::string::npos)
+        << c.folder << ": " << lock.problem();
+    EXPECT_EQ(lock.problem().empty(), *c.problem == '\0') << c.folder;
+  }
+  // Nothing was made through the link or in the open folder.
+  EXPECT_FALSE(fs::exists(dir_ + "/open/morvane-Mulvex-" +
+                          std::to_string(getuid()) + ".lock"));
 }
 
-TEST_F(InstanceLockTest, DefaultFolderIsTheRuntimeFolderWhenItExists) {
-  std::optional<std::string> saved;
-  if (const char* runtime = getenv("XDG_RUNTIME_DIR")) saved = runtime;
-  std::string title = "lock_test_" + std::to_string(getpid());
-  std::string in_tmp =
-      "/tmp/morvane-" + title + "-" + std::to_string(getuid()) + ".lock";
+// Sets an environment variable for the object's life.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = getenv(name)) saved_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (saved_) {
+      setenv(name_, saved_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
 
-  setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+TEST_F(InstanceLockTest, DefaultFolderIsTheRuntimeFolderElseAPrivateOne) {
+  const std::string title = "lock_test";
+  const std::string uid = std::to_string(getuid());
+  const std::string tmp = dir_ + "/tmp";
+  fs::create_directory(tmp);
+  ScopedEnv tmpdir("TMPDIR", tmp);
+  const std::string private_folder = tmp + "/morvane-" + uid;
+  const std::string in_private =
+      private_folder + "/morvane-" + title + "-" + uid + ".lock";
   {
+    ScopedEnv runtime("XDG_RUNTIME_DIR", dir_);
     InstanceLock lock;
     ASSERT_FALSE(lock.AlreadyRunning(title));
     EXPECT_TRUE(fs::exists(LockFile(title)));
-    EXPECT_FALSE(fs::exists(in_tmp));
+    EXPECT_FALSE(fs::exists(private_folder));
   }
+  // A runtime folder that is not a folder, or that others may write to, is
+  // passed over for a folder of the user's own, made as only he may use it.
   std::string not_a_folder = dir_ + "/plain-file";
   std::ofstream(not_a_folder) << "x";
-  setenv("XDG_RUNTIME_DIR", not_a_folder.c_str(), 1);
-  {
+  fs::create_directory(dir_ + "/shared");
+  chmod((dir_ + "/shared").c_str(), 01777);
+  for (const std::string& runtime : {not_a_folder, dir_ + "/shared"}) {
+    ScopedEnv runtime_env("XDG_RUNTIME_DIR", runtime);
     InstanceLock lock;
-    ASSERT_FALSE(lock.AlreadyRunning(title));
-    EXPECT_TRUE(fs::exists(in_tmp));
+    ASSERT_FALSE(lock.AlreadyRunning(title)) << runtime;
+    EXPECT_EQ(lock.problem(), "");
+    EXPECT_TRUE(fs::exists(in_private));
+    struct stat st {};
+    ASSERT_EQ(lstat(private_folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
   }
-  fs::remove(in_tmp);
-
-  if (saved) {
-    setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
-  } else {
-    unsetenv("XDG_RUNTIME_DIR");
-  }
+  // Planted by someone else before the user's first run: the lock is not
+  // taken there, and the player is told.
+  fs::remove_all(private_folder);
+  fs::create_directory(private_folder);
+  chmod(private_folder.c_str(), 0777);
+  ScopedEnv no_runtime("XDG_RUNTIME_DIR", "");
+  InstanceLock lock;
+  EXPECT_FALSE(lock.AlreadyRunning(title));
+  EXPECT_NE(lock.problem().find(private_folder), std::string::npos);
+  EXPECT_FALSE(fs::exists(in_private));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/instance_lock.h"
 #include "tests/support/shell_fixture.h"
@@ -153,6 +154,19 @@ TEST_F(StartUpTest, ASecondCopyIsRefused) {
       ScreenHas(harness_.script().screens_at_reads().back(),
                 "You can only run one instance of this program at a time!"));
   EXPECT_EQ(harness_.clock().NowMs(), 10000);
+}
+
+TEST_F(StartUpTest, ALockThatCannotBeTakenIsReportedAndTheGameGoesOn) {
+  harness_.WriteConfig();
+  chmod(harness_.lock_folder().c_str(), 0777);  // as if planted by another
+  harness_.script().TimeOut().Key('E');
+  EXPECT_EQ(harness_.Run(), 0);
+  const std::vector<platform::Screen>& shown =
+      harness_.script().screens_at_reads();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(ScreenHas(shown[0], "The one-copy lock could not be taken:"));
+  EXPECT_TRUE(ScreenHas(shown[0], "may be written by other users"));
+  EXPECT_TRUE(ScreenHas(shown[1], std::string(harness_.params().spaced_title)));
 }
 
 TEST(AllProgramsTest, EachStartsToItsOwnTitleScreen) {
