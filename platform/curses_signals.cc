@@ -13,7 +13,8 @@ namespace platform::curses_signals {
 namespace {
 
 constexpr int kFlagSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
-constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE,
+                                 SIGILL,  SIGTRAP, SIGSYS};
 constexpr int kSignalLimit = 65;
 
 volatile sig_atomic_t resized = 0;
@@ -77,11 +78,8 @@ void Catch(int signal_number, void (*handler)(int)) {
 
 void Install(int fd, const termios* modes) {
   if (installed) Uninstall();
-  if (wake_fds[0] < 0 && pipe(wake_fds) == 0) {
-    for (int wake_fd : wake_fds) {
-      fcntl(wake_fd, F_SETFL, fcntl(wake_fd, F_GETFL) | O_NONBLOCK);
-      fcntl(wake_fd, F_SETFD, FD_CLOEXEC);
-    }
+  if (wake_fds[0] < 0 && pipe2(wake_fds, O_NONBLOCK | O_CLOEXEC) != 0) {
+    wake_fds[0] = wake_fds[1] = -1;
   }
   tty_fd = fd;
   have_tty_modes = 0;

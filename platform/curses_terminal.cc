@@ -4,6 +4,7 @@
 #include "platform/curses_terminal.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -16,6 +17,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -168,8 +170,10 @@ CursesTerminal::State::State(int input_fd, int output_fd,
   // Before curses starts, so that it leaves these signals to us.
   curses_signals::Install(output_fd, have_modes ? &shell_modes_ : nullptr);
 
-  const int input_copy = dup(input_fd);
-  const int output_copy = dup(output_fd);
+  // Copies that programs started later do not inherit: the terminal is
+  // the player's, not theirs.
+  const int input_copy = fcntl(input_fd, F_DUPFD_CLOEXEC, 0);
+  const int output_copy = fcntl(output_fd, F_DUPFD_CLOEXEC, 0);
   input_ = input_copy >= 0 ? fdopen(input_copy, "r") : nullptr;
   output_ = output_copy >= 0 ? fdopen(output_copy, "w") : nullptr;
   if (input_ == nullptr && input_copy >= 0) close(input_copy);
@@ -179,12 +183,31 @@ CursesTerminal::State::State(int input_fd, int output_fd,
     curses_ = newterm(term_type.empty() ? nullptr : term_type.c_str(), output_,
                       input_);
   }
+  const char* term_env = getenv("TERM");
+  const std::string type_named =
+      !term_type.empty() ? term_type : (term_env != nullptr ? term_env : "");
+  std::string refusal;
   if (curses_ == nullptr) {
+    refusal = type_named.empty()
+                  ? "TERM is not set; set it to the type of this terminal "
+                    "(for example xterm-256color)"
+                  : "cannot run curses on terminal type '" + type_named +
+                        "'; set TERM to the type of this terminal";
+  } else if (Capability("cup").empty()) {
+    // Without cursor addressing every screen would come out as one long
+    // run of text.
+    refusal = "terminal type '" + type_named +
+              "' cannot move its cursor; this game needs one that can (for "
+              "example xterm-256color)";
+    endwin();
+    delscreen(curses_);
+    curses_ = nullptr;
+  }
+  if (!refusal.empty()) {
     ReleaseFiles();
     curses_signals::Uninstall();
     setlocale(LC_ALL, saved_locale_.c_str());
-    throw std::runtime_error("cannot run curses on terminal type '" +
-                             term_type + "'");
+    throw std::runtime_error(refusal);
   }
   input_fd_ = fileno(input_);
   output_fd_ = fileno(output_);

@@ -1,15 +1,19 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
+
+#include "platform/termination.h"
 
 extern char** environ;
 
@@ -23,7 +27,8 @@ constexpr char kOpener[] = "xdg-open";
 #endif
 
 // Returns the full path of an executable file `name` in $PATH, or empty text.
-// Empty entries (which would mean the current folder) are not searched.
+// Only absolute entries are searched: an empty, "." or relative entry would
+// run whatever lies in the folder the game was started from.
 std::string FindOnPath(const std::string& name) {
   const char* path_env = getenv("PATH");
   if (path_env == nullptr) return "";
@@ -32,7 +37,7 @@ std::string FindOnPath(const std::string& name) {
     size_t colon = rest.find(':');
     std::string_view dir = rest.substr(0, colon);
     rest = colon == std::string_view::npos ? "" : rest.substr(colon + 1);
-    if (dir.empty()) continue;
+    if (dir.empty() || dir.front() != '/') continue;
     std::string candidate = std::string(dir) + "/" + name;
     struct stat st {};
     if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
@@ -49,6 +54,34 @@ pid_t WaitForChild(pid_t pid, int* status) {
     r = waitpid(pid, status, 0);
   } while (r < 0 && errno == EINTR);
   return r;
+}
+
+// Waits for a started program to end. How it ended does not matter, only
+// that it ran. A termination signal ends the wait at once (Terminated is
+// thrown) and the program is left to finish on its own.
+void WaitUnlessTerminated(pid_t pid) {
+  const int pid_fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  if (pid_fd < 0) {
+    // No process descriptor on this system: a plain wait, which a signal
+    // interrupts.
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      ThrowIfTerminationPending();
+    }
+    return;
+  }
+  for (;;) {
+    if (PendingTermination() != 0) {
+      close(pid_fd);
+      ThrowIfTerminationPending();
+    }
+    pollfd fds[] = {{pid_fd, POLLIN, 0}, {TerminationFd(), POLLIN, 0}};
+    const int ready = poll(fds, fds[1].fd >= 0 ? 2 : 1, -1);
+    if (ready > 0 && (fds[0].revents & POLLIN) != 0) break;
+  }
+  close(pid_fd);
+  int status = 0;
+  WaitForChild(pid, &status);
 }
 
 // Points descriptors 0, 1 and 2 at /dev/null. Async-signal-safe.
@@ -74,9 +107,7 @@ bool OpenAddress(const std::string& address) {
   // The grandchild reports a failed exec through this pipe; an end-of-file
   // with no data means the opener is running.
   int report[2];
-  if (pipe(report) != 0) return false;
-  fcntl(report[0], F_SETFD, FD_CLOEXEC);
-  fcntl(report[1], F_SETFD, FD_CLOEXEC);
+  if (pipe2(report, O_CLOEXEC) != 0) return false;
   sigset_t none;
   sigemptyset(&none);
 
@@ -92,6 +123,7 @@ bool OpenAddress(const std::string& address) {
     pid_t opener_pid = fork();
     if (opener_pid == 0) {
       sigprocmask(SIG_SETMASK, &none, nullptr);
+      signal(SIGXFSZ, SIG_DFL);  // ignored here, but not the opener's choice
       QuietStandardStreams();
       execve(opener.c_str(), argv, environ);
       int err = errno;
@@ -133,7 +165,13 @@ bool RunHiddenAndWait(const std::string& path) {
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+  // This program ignores SIGXFSZ; the uploader gets the default back.
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
   pid_t pid = 0;
@@ -142,9 +180,7 @@ bool RunHiddenAndWait(const std::string& path) {
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return false;
 
-  // How the program ended does not matter, only that it ran.
-  int status = 0;
-  WaitForChild(pid, &status);
+  WaitUnlessTerminated(pid);
   return true;
 }
 

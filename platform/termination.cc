@@ -9,6 +9,20 @@
 namespace platform {
 namespace {
 
+// The signals whose default action ends the process and that arrive from
+// outside rather than from a fault of the program's own (those are left to
+// the terminal's fatal-signal handler).
+constexpr int kTerminationSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGTERM,   SIGUSR1, SIGUSR2,
+    SIGALRM,   SIGPIPE, SIGXCPU, SIGVTALRM, SIGPROF, SIGPOLL,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
 volatile sig_atomic_t pending_signal = 0;
 int pipe_fds[2] = {-1, -1};
 
@@ -26,17 +40,20 @@ void OnTerminationSignal(int signal_number) {
 
 void InstallTerminationHandlers() {
   if (pipe_fds[0] >= 0) return;
-  if (pipe(pipe_fds) == 0) {
-    for (int fd : pipe_fds) {
-      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-      fcntl(fd, F_SETFD, FD_CLOEXEC);
-    }
+  if (pipe2(pipe_fds, O_NONBLOCK | O_CLOEXEC) != 0) {
+    pipe_fds[0] = pipe_fds[1] = -1;
   }
   struct sigaction action {};
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGHUP, &action, nullptr);
+  for (int signal_number : kTerminationSignals) {
+    sigaction(signal_number, &action, nullptr);
+  }
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX;
+       ++signal_number) {
+    sigaction(signal_number, &action, nullptr);
+  }
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 int PendingTermination() { return pending_signal; }

@@ -1,6 +1,7 @@
-// Orderly ending on SIGTERM and SIGHUP: the handler only records the signal;
-// blocking waits notice it and throw Terminated, which unwinds to main so that
-// every destructor runs and the terminal is restored.
+// Orderly ending on every signal sent to end the program (SIGTERM, SIGHUP,
+// SIGINT, SIGQUIT, SIGUSR1, SIGALRM and the like): the handler only records
+// the signal; blocking waits notice it and throw Terminated, which unwinds to
+// main so that every destructor runs and the terminal is restored.
 #ifndef PLATFORM_TERMINATION_H_
 #define PLATFORM_TERMINATION_H_
 
@@ -10,7 +11,9 @@ struct Terminated {
   int signal_number;
 };
 
-// Installs the handlers for SIGTERM and SIGHUP (once per process).
+// Installs the handlers for the signals above (once per process), and
+// ignores SIGXFSZ, so that a file-size limit makes a write fail (and the
+// program say so) instead of ending the program.
 void InstallTerminationHandlers();
 // Returns the signal that asked the process to end, or 0.
 int PendingTermination();

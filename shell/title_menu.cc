@@ -51,8 +51,16 @@ bool OfferWebSite(Shell& shell) {
   const int answer = platform::ConsoleMessageBox(
       shell.console, text, 49, "TRANSFER TO OUR WEB SITE", 32515);
   if (answer == platform::kAnswerCancel) return false;
-  return shell.platform.open_address &&
-         shell.platform.open_address(std::string(shell.params.web_address));
+  const std::string address(shell.params.web_address);
+  if (shell.platform.open_address && shell.platform.open_address(address)) {
+    return true;
+  }
+  // No browser here: the player can still type the address elsewhere.
+  ShowMessageScreen(shell,
+                    {.line1 = "No web browser could be started.",
+                     .line2 = "Please visit " + address},
+                    0);
+  return false;
 }
 
 enum class TitleStep { kRedraw, kWait };

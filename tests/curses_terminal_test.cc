@@ -1,12 +1,14 @@
 #include "platform/curses_terminal.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <locale.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -14,13 +16,18 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "platform/curses_colours.h"
 #include "platform/curses_sequences.h"
+#include "platform/process.h"
 #include "platform/termination.h"
 
 namespace platform {
@@ -130,8 +137,15 @@ class Pty {
     if (slave_ >= 0) close(slave_);
   }
 
+  // The test's own descriptors are closed in programs it starts, so that
+  // only what the terminal opens could reach them.
   bool Open() {
-    return openpty(&master_, &slave_, nullptr, nullptr, nullptr) == 0;
+    if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
+      return false;
+    }
+    fcntl(master_, F_SETFD, FD_CLOEXEC);
+    fcntl(slave_, F_SETFD, FD_CLOEXEC);
+    return true;
   }
   int slave() const { return slave_; }
 
@@ -468,6 +482,8 @@ TEST_P(CursesTerminalEndingTest, EveryEndingRestoresTheTerminal) {
   if (child == 0) RunUntilEnded(pty_.slave());
   pty_.StartReading();
   const bool ready = pty_.WaitForOutput("\x1b]2;ready\a");
+  // A file-size limit never ends the program: only the signal after it.
+  kill(child, ready ? SIGXFSZ : SIGKILL);
   kill(child, ready ? GetParam().signal_number : SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
@@ -498,11 +514,114 @@ TEST_P(CursesTerminalEndingTest, EveryEndingRestoresTheTerminal) {
   EXPECT_EQ(modes.c_cc[VINTR], 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, CursesTerminalEndingTest,
-                         testing::Values(Ending{SIGTERM, 128 + SIGTERM},
-                                         Ending{SIGHUP, 128 + SIGHUP},
-                                         Ending{SIGABRT, 0},
-                                         Ending{SIGILL, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Signals, CursesTerminalEndingTest,
+    testing::Values(
+        Ending{SIGTERM, 128 + SIGTERM}, Ending{SIGHUP, 128 + SIGHUP},
+        Ending{SIGINT, 128 + SIGINT}, Ending{SIGQUIT, 128 + SIGQUIT},
+        Ending{SIGUSR1, 128 + SIGUSR1}, Ending{SIGUSR2, 128 + SIGUSR2},
+        Ending{SIGALRM, 128 + SIGALRM}, Ending{SIGXCPU, 128 + SIGXCPU},
+        Ending{SIGPIPE, 128 + SIGPIPE}, Ending{SIGVTALRM, 128 + SIGVTALRM},
+        Ending{SIGRTMIN, 128 + SIGRTMIN}, Ending{SIGABRT, 0}, Ending{SIGILL, 0},
+        Ending{SIGSYS, 0}));
+
+// A terminal type that cannot place the cursor, or one curses does not
+// know, is refused with a message that names it.
+TEST_F(CursesTerminalTest, TerminalsThatCannotShowTheGameAreRefusedByName) {
+  pty_.Resize(40, 100);
+  const char* saved_term = getenv("TERM");
+  const std::string saved = saved_term != nullptr ? saved_term : "";
+  struct Case {
+    const char* type;  // nullptr: TERM unset and no type given
+    const char* message;
+  };
+  for (const Case& c : {Case{"dumb", "'dumb' cannot move its cursor"},
+                        Case{"no-such-term", "terminal type 'no-such-term'"},
+                        Case{nullptr, "TERM is not set"}}) {
+    if (c.type == nullptr) unsetenv("TERM");
+    std::string message;
+    try {
+      CursesTerminal terminal(pty_.slave(), pty_.slave(),
+                              c.type != nullptr ? c.type : "");
+    } catch (const std::runtime_error& error) {
+      message = error.what();
+    }
+    EXPECT_NE(message.find(c.message), std::string::npos)
+        << (c.type != nullptr ? c.type : "unset") << ": " << message;
+  }
+  if (saved_term != nullptr) setenv("TERM", saved.c_str(), 1);
+  termios modes;
+  ASSERT_EQ(tcgetattr(pty_.slave(), &modes), 0);
+  EXPECT_TRUE(modes.c_lflag & ECHO);
+}
+
+// Programs started while the game runs hold none of its descriptors: only
+// their standard streams (on /dev/null) and what they open themselves.
+TEST_F(CursesTerminalTest, StartedProgramsHoldNothingOfTheTerminal) {
+  namespace fs = std::filesystem;
+  // Whatever this test process was itself given to pass on (by whoever
+  // started it) is not the program's doing.
+  std::set<std::string> inherited;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename().string());
+    const int flags = fcntl(fd, F_GETFD);
+    std::error_code error;
+    const fs::path target = fs::read_symlink(entry.path(), error);
+    if (fd > 2 && flags >= 0 && (flags & FD_CLOEXEC) == 0 && !error) {
+      inherited.insert(target.string());
+    }
+  }
+  Start();
+  std::string dir = (fs::temp_directory_path() / "fds_test.XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const std::string listing = dir + "/fds";
+  // Lists where each of its descriptors points.
+  const std::string script = dir + "/xdg-open";
+  std::ofstream(script) << "#!/bin/sh\n"
+                           "for fd in /proc/$$/fd/*; do readlink \"$fd\"; "
+                           "done > '"
+                        << listing << ".tmp'\nmv '" << listing << ".tmp' '"
+                        << listing << "'\n";
+  chmod(script.c_str(), 0755);
+  const char* saved_path = getenv("PATH");
+  const std::string path = saved_path != nullptr ? saved_path : "";
+  setenv("PATH", (dir + ":/usr/bin:/bin").c_str(), 1);
+
+  const std::string slave = ttyname(pty_.slave());
+  const auto read_listing = [&] {
+    for (int i = 0; i < 500 && !fs::exists(listing); ++i) {
+      std::this_thread::sleep_for(10ms);
+    }
+    std::ifstream in(listing);
+    std::stringstream text;
+    text << in.rdbuf();
+    fs::remove(listing);
+    return text.str();
+  };
+  ASSERT_TRUE(RunHiddenAndWait(script));
+  const std::string waited_for = read_listing();
+  ASSERT_TRUE(OpenAddress("https://example.test/"));
+  const std::string opened = read_listing();
+  setenv("PATH", path.c_str(), 1);
+  fs::remove_all(dir);
+
+  // Besides /dev/null, the shell holds only its script and its output.
+  for (const std::string& fds : {waited_for, opened}) {
+    std::istringstream lines(fds);
+    int streams = 0;
+    for (std::string line; std::getline(lines, line);) {
+      if (line == "/dev/null") {
+        ++streams;
+      } else {
+        EXPECT_TRUE(line == script || line == listing + ".tmp" ||
+                    inherited.contains(line))
+            << line << " (the terminal is " << slave << ")";
+      }
+    }
+    EXPECT_GE(streams, 3) << fds;
+  }
+}
 
 }  // namespace
 }  // namespace platform

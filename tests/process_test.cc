@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/termination.h"
 
 namespace platform {
 namespace {
@@ -148,11 +151,56 @@ TEST_F(ProcessTest, OpenAddressFailsWithoutAnOpener) {
   fs::create_directory(dir_ + "dir/" + kOpener);
   fs::create_directory(dir_ + "plain");
   WriteScript(std::string("plain/") + kOpener, "exit 0\n", 0644);
+  // Openers in the current folder and below it are never run: only
+  // absolute entries of $PATH are searched.
+  fs::create_directory(dir_ + "rel");
+  WriteScript(kOpener, "exit 0\n");
+  WriteScript(std::string("rel/") + kOpener, "exit 0\n");
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir_);
   for (const std::string& path :
-       {std::string(), dir_ + "dir", dir_ + "plain", dir_ + "none"}) {
+       {std::string(), dir_ + "dir", dir_ + "plain", dir_ + "none",
+        std::string("."), std::string("rel"), std::string("./rel:")}) {
     setenv("PATH", path.c_str(), 1);
     EXPECT_FALSE(OpenAddress("https://example.test/")) << path;
   }
+  fs::current_path(cwd);
+}
+
+// SIGTERM while the uploader runs ends the program at once; the uploader
+// goes on to its end on its own. In a child process, as the handlers stay.
+TEST_F(ProcessTest, ATerminationSignalEndsTheWaitForAProgramAtOnce) {
+  const std::string started = dir_ + "started";
+  const std::string finished = dir_ + "finished";
+  const std::string job = WriteScript(
+      "job", "touch '" + started + "'\nsleep 1\ntouch '" + finished + "'\n");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    InstallTerminationHandlers();
+    try {
+      RunHiddenAndWait(job);
+    } catch (const Terminated& terminated) {
+      _exit(terminated.signal_number);
+    }
+    _exit(0);
+  }
+  for (int i = 0; i < 500 && !fs::exists(started); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const auto sent = std::chrono::steady_clock::now();
+  kill(child, SIGTERM);
+  int status = 0;
+  waitpid(child, &status, 0);
+  const auto took = std::chrono::steady_clock::now() - sent;
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), SIGTERM);
+  EXPECT_LT(took, std::chrono::milliseconds(500));
+  EXPECT_FALSE(fs::exists(finished));
+  for (int i = 0; i < 300 && !fs::exists(finished); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(fs::exists(finished));
 }
 
 }  // namespace

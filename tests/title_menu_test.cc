@@ -183,12 +183,16 @@ TEST_F(TitleMenuTest, WebSiteItem) {
   EXPECT_EQ(script_.steps_left(), 0u);
 }
 
-TEST_F(TitleMenuTest, WebSiteWithoutAnOpenerWaitsAgain) {
+TEST_F(TitleMenuTest, WebSiteWithoutAnOpenerGivesTheAddressAndWaitsAgain) {
   harness_.set_opener_works(false);
   ChooseHelpItem(script_, 1);
-  script_.Enter().Key('E');
+  script_.Enter().Enter().Key('E');
   EXPECT_EQ(harness_.Run(), 0);
   EXPECT_EQ(harness_.opened().size(), 1u);
+  EXPECT_EQ(ReadsShowing("No web browser could be started."), 1);
+  EXPECT_EQ(ReadsShowing("Please visit " +
+                         std::string(harness_.params().web_address)),
+            1);
   EXPECT_EQ(script_.steps_left(), 0u);
 }
 
