@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -27,9 +28,10 @@ class FileDescriptor {
 };
 
 // Opens an ordinary file for reading; -1 for anything else. O_NONBLOCK keeps
-// a FIFO from stalling the open before it is turned away.
+// a FIFO from stalling the open before it is turned away; O_NOFOLLOW turns
+// away a link.
 int OpenRegularFile(const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0) return -1;
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -46,6 +48,24 @@ ssize_t ReadSome(int fd, char* buf, size_t size) {
     n = read(fd, buf, size);
   } while (n < 0 && errno == EINTR);
   return n;
+}
+
+// Reads from an open file until its end or max_bytes; nullopt on an error.
+std::optional<std::string> ReadOpenFile(int fd, size_t max_bytes) {
+  std::string data;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && st.st_size > 0) {
+    data.reserve(std::min(static_cast<size_t>(st.st_size), max_bytes));
+  }
+  char buf[16384];
+  while (data.size() < max_bytes) {
+    ssize_t n =
+        ReadSome(fd, buf, std::min(sizeof buf, max_bytes - data.size()));
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    data.append(buf, n);
+  }
+  return data;
 }
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
@@ -76,7 +96,21 @@ std::string GetProgramFolder() {
 
 bool FileExists(const std::string& path) {
   struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string NotAPlainFile(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
+  const char* kind = S_ISLNK(st.st_mode)                          ? "a link"
+                     : S_ISDIR(st.st_mode)                        ? "a folder"
+                     : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                     : S_ISFIFO(st.st_mode)                       ? "a pipe"
+                                                                  : "special";
+  const size_t slash = path.find_last_of('/');
+  const std::string name =
+      slash == std::string::npos ? path : path.substr(slash + 1);
+  return name + " is " + kind + ", not a plain file.";
 }
 
 std::string ResolveDataFile(const std::string& folder, std::string_view name) {
@@ -115,9 +149,12 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path,
   size_t line = 0;
   bool after_cr = false;  // an LF right after a CR ends nothing new
   char buf[16384];
-  while (line < lines.size()) {
-    ssize_t n = ReadSome(fd.get(), buf, sizeof buf);
+  size_t scanned = 0;
+  while (line < lines.size() && scanned < kMaxTextScanBytes) {
+    ssize_t n = ReadSome(fd.get(), buf,
+                         std::min(sizeof buf, kMaxTextScanBytes - scanned));
     if (n <= 0) break;
+    scanned += static_cast<size_t>(n);
     for (ssize_t i = 0; i < n && line < lines.size(); ++i) {
       char c = buf[i];
       if (c == '\n' && after_cr) {
@@ -139,27 +176,29 @@ std::optional<std::string> ReadWholeFile(const std::string& path,
                                          size_t max_bytes) {
   FileDescriptor fd(OpenRegularFile(path));
   if (fd.get() < 0) return std::nullopt;
+  return ReadOpenFile(fd.get(), max_bytes);
+}
 
-  std::string data;
+std::optional<std::string> ReadWholeFileWithin(const std::string& path,
+                                               size_t max_bytes) {
+  FileDescriptor fd(OpenRegularFile(path));
   struct stat st {};
-  if (fstat(fd.get(), &st) == 0 && st.st_size > 0) {
-    data.reserve(std::min(static_cast<size_t>(st.st_size), max_bytes));
+  if (fd.get() < 0 || fstat(fd.get(), &st) != 0 ||
+      static_cast<uintmax_t>(st.st_size) > max_bytes) {
+    return std::nullopt;
   }
-  char buf[16384];
-  while (data.size() < max_bytes) {
-    ssize_t n =
-        ReadSome(fd.get(), buf, std::min(sizeof buf, max_bytes - data.size()));
-    if (n < 0) return std::nullopt;
-    if (n == 0) break;
-    data.append(buf, n);
-  }
+  // One byte more than allowed shows a file that grew meanwhile.
+  std::optional<std::string> data =
+      ReadOpenFile(fd.get(), max_bytes == SIZE_MAX ? max_bytes : max_bytes + 1);
+  if (data && data->size() > max_bytes) return std::nullopt;
   return data;
 }
 
 bool CreateFileIfMissing(const std::string& path) {
-  // Read-only access still creates the file, and never truncates one.
-  int fd =
-      open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  // O_EXCL: whatever is there already, a dangling link above all, is left
+  // alone. Read-only access still creates the file.
+  int fd = open(path.c_str(),
+                O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd >= 0) close(fd);
   return FileExists(path);
 }

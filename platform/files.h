@@ -15,8 +15,16 @@ namespace platform {
 // when the system does not tell it.
 std::string GetProgramFolder();
 
-// Returns whether the path names an ordinary file (a folder does not count).
+// Returns whether the path names an ordinary file itself: a folder, a
+// device, a pipe or a link (even one to an ordinary file) does not count.
 bool FileExists(const std::string& path);
+
+// Returns empty text when the path names an ordinary file or nothing;
+// otherwise a short sentence naming the file and what it is instead ("X is
+// a link, not a plain file."). Data files are used only when they are
+// plain files: a link could show or overwrite a file elsewhere, and a
+// device could hand out or swallow anything.
+std::string NotAPlainFile(const std::string& path);
 
 // Returns the path of `name` in `folder` (which ends with '/' or is empty):
 // the file that exists under that name in any letter case, else folder + name
@@ -25,8 +33,10 @@ std::string ResolveDataFile(const std::string& folder, std::string_view name);
 
 // Reads the first `count` lines of a text file (lines end in CR LF, LF or
 // CR); a line the file does not have reads as empty text, and each line keeps
-// at most `max_line_bytes` bytes. Returns nullopt when the file cannot be
-// opened.
+// at most `max_line_bytes` bytes. Reading stops after kMaxTextScanBytes, so
+// that a huge file without line ends cannot stall the program. Returns
+// nullopt when the file cannot be opened (or is not a plain file).
+constexpr size_t kMaxTextScanBytes = size_t{1} << 20;
 [[nodiscard]] std::optional<std::vector<std::string>> ReadTextLines(
     const std::string& path, int count, size_t max_line_bytes);
 
@@ -34,8 +44,13 @@ std::string ResolveDataFile(const std::string& folder, std::string_view name);
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path,
                                                        size_t max_bytes);
 
-// Creates an empty file unless one exists; returns whether the file exists
-// afterwards.
+// Reads a whole file that must be no longer than max_bytes; nullopt when it
+// cannot be read or is longer (nothing of it is read then).
+[[nodiscard]] std::optional<std::string> ReadWholeFileWithin(
+    const std::string& path, size_t max_bytes);
+
+// Creates an empty file unless something exists under that name (a link is
+// never followed); returns whether an ordinary file exists afterwards.
 bool CreateFileIfMissing(const std::string& path);
 
 }  // namespace platform

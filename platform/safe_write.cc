@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <limits>
 #include <string>
 
 #include "platform/files.h"
@@ -99,13 +98,20 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  // Only a plain file is replaced, and only one its owner may write to: a
+  // link or a device in its place, or a file made read-only, stays as it is.
+  struct stat old {};
+  const bool replacing = lstat(path.c_str(), &old) == 0;
+  if (replacing && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 ||
+                    access(path.c_str(), W_OK) != 0)) {
+    return false;
+  }
   RemoveStaleTemporaries(path);
   std::string temp;
   const int fd = CreateTemporary(path, temp);
   if (fd < 0) return false;
   // The new file keeps the old one's permissions.
-  struct stat old {};
-  if (stat(path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+  if (replacing) fchmod(fd, old.st_mode & 0777);
   bool ok = WriteAll(fd, bytes) && Step() && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   ok = ok && Step() && rename(temp.c_str(), path.c_str()) == 0;
@@ -118,9 +124,7 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
 }
 
 bool CopyFileSafely(const std::string& from, const std::string& to) {
-  if (!FileExists(from)) return false;
-  std::optional<std::string> bytes =
-      ReadWholeFile(from, std::numeric_limits<size_t>::max());
+  std::optional<std::string> bytes = ReadWholeFileWithin(from, kMaxCopyBytes);
   return bytes && ReplaceFileContents(to, *bytes);
 }
 

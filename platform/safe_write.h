@@ -5,18 +5,24 @@
 #ifndef PLATFORM_SAFE_WRITE_H_
 #define PLATFORM_SAFE_WRITE_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
 // Replaces the file's contents with `bytes`; returns false, with the target
-// unchanged and no temporary file left, when any step fails.
+// unchanged and no temporary file left, when any step fails. A new file is
+// made as the umask says; a replaced one keeps its mode. Only a plain file
+// that may be written is replaced: a link, a device or a read-only file in
+// its place fails the write.
 [[nodiscard]] bool ReplaceFileContents(const std::string& path,
                                        std::string_view bytes);
 
-// Copies a whole file over another in the same safe way; false when the
-// source cannot be read or the target cannot be replaced.
+// Copies a whole plain file of at most kMaxCopyBytes over another in the
+// same safe way; false when the source cannot be read (or is larger) or the
+// target cannot be replaced.
+constexpr size_t kMaxCopyBytes = size_t{64} << 20;
 [[nodiscard]] bool CopyFileSafely(const std::string& from,
                                   const std::string& to);
 

@@ -165,7 +165,8 @@ bool SavePlayerFile(Shell& shell, const RecordFile<PlayerRecord>& file) {
   if (file.Save(PlayerFilePath(shell))) return true;
   ShowMessageScreen(shell,
                     {.line1 = "The player file could not be written!",
-                     .line2 = "The scores on file stay as they were."},
+                     .line2 = "The scores on file stay as they were.",
+                     .line3 = platform::NotAPlainFile(PlayerFilePath(shell))},
                     0);
   return false;
 }
@@ -183,7 +184,8 @@ void CountPlayerGame(Shell& shell) {
       ShowMessageScreen(
           shell,
           {.line1 = "The player file could not be read!",
-           .line2 = "This game is played, but it is not counted."},
+           .line2 = "This game is played, but it is not counted.",
+           .line3 = platform::NotAPlainFile(PlayerFilePath(shell))},
           0);
     }
     found = FindPlayer(shell, file);

@@ -1,7 +1,5 @@
 #include "shell/record_file.h"
 
-#include <limits>
-
 #include "platform/files.h"
 #include "platform/safe_write.h"
 #include "shell/records.h"
@@ -11,9 +9,11 @@ namespace shell {
 template <class Record>
 bool RecordFile<Record>::Load(const std::string& path) {
   bytes_.clear();
-  if (!platform::FileExists(path)) return true;
+  // Nothing there reads as empty; anything there but a plain file cannot be
+  // read.
+  if (!platform::FileExists(path)) return platform::NotAPlainFile(path).empty();
   std::optional<std::string> bytes =
-      platform::ReadWholeFile(path, std::numeric_limits<size_t>::max());
+      platform::ReadWholeFileWithin(path, kMaxBytes);
   if (!bytes) return false;
   bytes_ = std::move(*bytes);
   return true;

@@ -13,8 +13,13 @@ namespace shell {
 template <class Record>
 class RecordFile {
  public:
+  // No real file comes near this size (some hundred thousand records); a
+  // larger one is not read at all, so that it cannot exhaust the memory.
+  static constexpr size_t kMaxBytes = size_t{64} << 20;
+
   // Reads the whole file. A missing file reads as empty; returns false when
-  // the file exists but cannot be read.
+  // the file exists but cannot be read, is not a plain file or is larger
+  // than kMaxBytes.
   [[nodiscard]] bool Load(const std::string& path);
   // Writes the file back with ReplaceFileContents; false when that fails.
   [[nodiscard]] bool Save(const std::string& path) const;

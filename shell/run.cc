@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -60,6 +61,11 @@ int RunMain(const ProgramParams* program, const GameInstaller& install_game) {
     return RunProgram(*program, real, install_game);
   } catch (const platform::Terminated& terminated) {
     return 128 + terminated.signal_number;
+  } catch (const std::bad_alloc&) {
+    // The terminal was restored as the program unwound to here.
+    std::fprintf(stderr, "%s: out of memory; the program ends.\n",
+                 std::string(program->binary_name).c_str());
+    return 1;
   } catch (const std::runtime_error& error) {
     // The terminal could not be set up (no terminal, or an unknown TERM).
     std::fprintf(stderr, "%s: %s\n", std::string(program->binary_name).c_str(),

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/screen.h"
 #include "shell/hot_input.h"
 #include "shell/player_file.h"
@@ -47,9 +48,11 @@ double CreditedTotal(const Shell& shell, Credit credit, double stored,
 
 // Tells the player that this game's points did not reach the player file.
 void ReportPointsNotStored(Shell& shell, const char* problem) {
-  ShowMessageScreen(
-      shell, {.line1 = problem, .line2 = "This game's points were not stored."},
-      30);
+  ShowMessageScreen(shell,
+                    {.line1 = problem,
+                     .line2 = "This game's points were not stored.",
+                     .line3 = platform::NotAPlainFile(PlayerFilePath(shell))},
+                    30);
 }
 
 // Rebuilds the table from the player file, crediting the current player

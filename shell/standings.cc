@@ -68,7 +68,8 @@ void ShowStandingsFileProblem(Shell& shell, const char* what) {
   ShowMessageScreen(
       shell,
       {.line1 = std::string("The standings file could not be ") + what,
-       .line2 = "The standings it held are kept unchanged."},
+       .line2 = "The standings it held are kept unchanged.",
+       .line3 = platform::NotAPlainFile(StandingsFilePath(shell))},
       0);
 }
 

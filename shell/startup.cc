@@ -119,8 +119,11 @@ void ReadConfigFile(Shell& shell) {
                                     kMaxConfigLineBytes);
   }
   if (!lines) {
+    // Something other than a plain file in its place counts as missing,
+    // and the player is told what it is.
     ShowMessageScreen(shell,
-                      {.line2 = "The " + std::string(params.config_file) +
+                      {.line1 = platform::NotAPlainFile(path),
+                       .line2 = "The " + std::string(params.config_file) +
                                 " file is MISSING! Correct and restart!"},
                       0);
     EndProgram(shell);

@@ -256,6 +256,12 @@ std::string ShowHelpMiscMenu(Shell& shell) {
 
 void ShowTextFile(Shell& shell, const std::string& path,
                   const std::string& title) {
+  const std::string refusal = platform::NotAPlainFile(path);
+  if (!refusal.empty()) {
+    ShowMessageScreen(shell, {.line1 = refusal, .line2 = "It is not shown."},
+                      0);
+    return;
+  }
   platform::CreateFileIfMissing(path);
   const std::string text =
       platform::ReadWholeFile(path, kMaxViewedFileBytes).value_or("");

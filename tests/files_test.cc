@@ -3,14 +3,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "platform/safe_write.h"
 
 namespace platform {
 namespace {
@@ -64,7 +69,7 @@ TEST_F(FilesTest, FileExistsOnlyForOrdinaryFiles) {
   fs::create_symlink(dir_ + "plain", dir_ + "link");
   fs::create_symlink(dir_ + "gone", dir_ + "dangling");
   EXPECT_TRUE(FileExists(dir_ + "plain"));
-  EXPECT_TRUE(FileExists(dir_ + "link"));
+  EXPECT_FALSE(FileExists(dir_ + "link"));
   EXPECT_FALSE(FileExists(dir_ + "folder"));
   EXPECT_FALSE(FileExists(dir_ + "dangling"));
   EXPECT_FALSE(FileExists(dir_ + "missing"));
@@ -169,6 +174,89 @@ TEST_F(FilesTest, ReadersRefuseWhatCannotBeOpened) {
     EXPECT_FALSE(ReadTextLines(locked, 1, 80).has_value());
     EXPECT_FALSE(ReadWholeFile(locked, 80).has_value());
   }
+}
+
+// Anything but a plain file in a data file's place is neither read, nor
+// written, nor created through, nor copied from or to; the file it stands
+// for is left as it was, and the refusal names the file.
+TEST_F(FilesTest, OnlyPlainFilesAreReadOrWritten) {
+  const std::string secret = Write("secret", "root:x:0:0\r\n");
+  ASSERT_EQ(chmod(secret.c_str(), 0600), 0);
+  struct Kind {
+    std::string name;
+    const char* is;
+  };
+  std::vector<Kind> kinds = {{"to-secret", "a link"},
+                             {"to-null", "a link"},
+                             {"dangling", "a link"},
+                             {"fifo", "a pipe"},
+                             {"folder", "a folder"}};
+  fs::create_symlink(secret, dir_ + "to-secret");
+  fs::create_symlink("/dev/null", dir_ + "to-null");
+  fs::create_symlink(dir_ + "made-through-link", dir_ + "dangling");
+  ASSERT_EQ(mkfifo((dir_ + "fifo").c_str(), 0600), 0);
+  fs::create_directory(dir_ + "folder");
+  // Only the superuser may make a device node.
+  if (mknod((dir_ + "device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    kinds.push_back({"device", "a device"});
+  }
+  const std::string copy = Write("copy", "kept");
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    const std::string path = dir_ + kind.name;
+    EXPECT_EQ(NotAPlainFile(path),
+              kind.name + " is " + kind.is + ", not a plain file.");
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_FALSE(ReadTextLines(path, 1, 80).has_value());
+    EXPECT_FALSE(ReadWholeFile(path, 80).has_value());
+    EXPECT_FALSE(ReadWholeFileWithin(path, 80).has_value());
+    EXPECT_FALSE(CreateFileIfMissing(path));
+    EXPECT_FALSE(ReplaceFileContents(path, "scores"));
+    EXPECT_FALSE(CopyFileSafely(path, copy));
+    EXPECT_FALSE(CopyFileSafely(copy, path));
+    EXPECT_EQ(NotAPlainFile(path),
+              kind.name + " is " + kind.is + ", not a plain file.");
+  }
+  EXPECT_EQ(ReadWholeFile(secret, 80), "root:x:0:0\r\n");
+  EXPECT_EQ(ReadWholeFile(copy, 80), "kept");
+  EXPECT_FALSE(fs::exists(dir_ + "made-through-link"));
+  EXPECT_EQ(NotAPlainFile(copy), "");
+  EXPECT_EQ(NotAPlainFile(dir_ + "missing"), "");
+}
+
+// A file is replaced with the mode it had; one the user made read-only is
+// not replaced at all.
+TEST_F(FilesTest, ReplacedFilesKeepTheirModeAndReadOnlyOnesStay) {
+  const std::string kept = Write("kept", "old");
+  ASSERT_EQ(chmod(kept.c_str(), 0640), 0);
+  EXPECT_TRUE(ReplaceFileContents(kept, "new"));
+  struct stat st {};
+  ASSERT_EQ(stat(kept.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  const std::string read_only = Write("read-only", "old");
+  ASSERT_EQ(chmod(read_only.c_str(), 0444), 0);
+  EXPECT_FALSE(ReplaceFileContents(read_only, "new"));
+  EXPECT_EQ(ReadWholeFile(read_only, 80), "old");
+}
+
+// A configuration file of 20 GB without a line end (sparse, so it costs no
+// disk) is read only up to the scan limit: at once, not after a minute.
+TEST_F(FilesTest, AHugeFileWithoutLineEndsIsReadOnlyToTheScanLimit) {
+  const std::string path = dir_ + "huge.cfg";
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, off_t{20} << 30), 0);
+  close(fd);
+  const long long read_before = BytesReadByProcess();
+  const auto started = std::chrono::steady_clock::now();
+  const auto lines = ReadTextLines(path, 43, 1024);
+  const auto took = std::chrono::steady_clock::now() - started;
+  ASSERT_TRUE(lines.has_value());
+  EXPECT_EQ((*lines)[0], std::string(1024, '\0'));
+  EXPECT_EQ((*lines)[42], "");
+  EXPECT_LE(BytesReadByProcess() - read_before,
+            static_cast<long long>(kMaxTextScanBytes) + 4096);
+  EXPECT_LT(took, std::chrono::seconds(1));
 }
 
 TEST_F(FilesTest, ReadWholeFileKeepsEveryByteUpToTheLimit) {

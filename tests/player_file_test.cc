@@ -1,10 +1,17 @@
 #include "shell/player_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -383,6 +390,98 @@ TEST_F(PlayerFileTest, FailingSaveKeepsTheFileAndTellsThePlayer) {
     }
     EXPECT_EQ(files, 2u);  // the configuration and the player file
   }
+}
+
+// A link or a device in the player file's place is never read, listed or
+// written through; the player is told which file is at fault. A file the
+// user made read-only is not written either.
+TEST_F(PlayerFileTest, APlayerFileThatIsNotAPlainWritableFileIsLeftAlone) {
+  namespace fs = std::filesystem;
+  const std::string name(harness_.params().player_file);
+  const std::string path = harness_.folder().path() + name;
+  const std::string secret = harness_.folder().Write(
+      "secret", FileBytes({MakeRecord("ROOT", "12", 1, 1, "12-16-26", 1)}));
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* message;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"link to a private file", [&] { fs::create_symlink(secret, path); },
+       "The player file could not be read!", " is a link, not a plain file."},
+      {"link to a device", [&] { fs::create_symlink("/dev/null", path); },
+       "The player file could not be read!", " is a link, not a plain file."},
+      {"read-only file",
+       [&] {
+         WriteFile(FileBytes({MakeRecord("ALICE", "12", 5, 1, "12-16-26", 1)}));
+         fs::permissions(path, fs::perms::owner_read);
+       },
+       "The player file could not be written!", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(path);
+    c.make();
+    const std::string before = fs::is_symlink(path) ? "" : ReadFile();
+    Shell& shell = Start();
+    script_.TimeOut();
+    CountPlayerGame(shell);
+    const platform::Screen& shown = script_.screens_at_reads().back();
+    EXPECT_TRUE(ScreenHas(shown, c.message));
+    if (c.line != nullptr) {
+      EXPECT_TRUE(ScreenHas(shown, name + c.line));
+      EXPECT_TRUE(fs::is_symlink(path));
+    } else {
+      EXPECT_EQ(ReadFile(), before);
+    }
+  }
+  EXPECT_EQ(harness_.folder().Read("secret"),
+            FileBytes({MakeRecord("ROOT", "12", 1, 1, "12-16-26", 1)}));
+  struct stat st {};
+  ASSERT_EQ(stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+// A player file of 3 GB (sparse) under a memory limit of 1 GB is refused
+// with the message of an unreadable file, quickly and in little memory, and
+// left as it is. The run is in a child process, whose memory use the system
+// reports apart from the tests'.
+TEST_F(PlayerFileTest, AHugePlayerFileIsRefusedWithoutExhaustingTheMemory) {
+  const std::string path =
+      harness_.folder().path() + std::string(harness_.params().player_file);
+  const off_t size = off_t{3} << 30;
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, size), 0);
+  close(fd);
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves far more address space than this for its
+    // own bookkeeping, so the limit is left to the figures below there.
+    const rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+    Shell& shell = Start();
+    script_.TimeOut();
+    CountPlayerGame(shell);
+    _exit(ScreenHas(script_.screens_at_reads().back(),
+                    "The player file could not be read!")
+              ? 0
+              : 1);
+  }
+  int status = 0;
+  rusage usage{};
+  ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+  const auto took = std::chrono::steady_clock::now() - started;
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_LT(took, std::chrono::seconds(2));
+  EXPECT_LT(usage.ru_maxrss, 256 * 1024) << "KB at most";
+  EXPECT_EQ(std::filesystem::file_size(path), static_cast<uintmax_t>(size));
 }
 
 TEST_F(PlayerFileTest, DatesAsTheRecordsHoldThem) {
