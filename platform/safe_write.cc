@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/termination.h"
 
 namespace platform {
 namespace {
@@ -96,6 +98,38 @@ void SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+UpdateLock::UpdateLock(const std::string& lock_path) {
+  // The lock is taken the same way through a descriptor opened for reading,
+  // so a user who may not write the lock file can still take it.
+  for (int flags : {O_RDWR | O_CREAT, O_RDONLY}) {
+    fd_ = open(lock_path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+               0666);
+    if (fd_ >= 0) break;
+  }
+  struct stat st {};
+  if (fd_ >= 0 && (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+    close(fd_);
+    fd_ = -1;
+  }
+  if (fd_ < 0) return;
+  while (flock(fd_, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      close(fd_);
+      fd_ = -1;
+      return;
+    }
+    if (PendingTermination() != 0) {
+      close(fd_);
+      fd_ = -1;
+      ThrowIfTerminationPending();
+    }
+  }
+}
+
+UpdateLock::~UpdateLock() {
+  if (fd_ >= 0) close(fd_);  // closing the last descriptor drops the lock
+}
 
 bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
   // Only a plain file is replaced, and only one its owner may write to: a

@@ -29,6 +29,27 @@ constexpr size_t kMaxCopyBytes = size_t{64} << 20;
 // Deletes a file; true when it is gone afterwards (also when it never was).
 bool RemoveFile(const std::string& path);
 
+// Holds an exclusive lock on a lock file for the object's life, waiting for
+// it as long as another process holds it. Programs that share a file take
+// the lock around each read-modify-write of it, so that no update of one is
+// lost in the other's. The lock file is made when missing (as the umask
+// says, so every user of a shared folder can take it). Where it can be
+// neither made nor opened (a read-only folder) there is no lock, and nothing
+// can be written there either. A termination signal ends the wait
+// (Terminated is thrown).
+class UpdateLock {
+ public:
+  explicit UpdateLock(const std::string& lock_path);
+  ~UpdateLock();
+  UpdateLock(const UpdateLock&) = delete;
+  UpdateLock& operator=(const UpdateLock&) = delete;
+
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
 // Test hooks. Every step that changes the disk (a write, a flush, a rename,
 // a delete) counts as one operation; FailNthFileOperation(n) makes the n-th
 // operation from now fail (1: the next one). Zero or less fails nothing.

@@ -57,11 +57,29 @@ double UsableTotal(const PlayerRecord& record) {
   ShowFinalScoresAndExit(shell);
 }
 
-// Writes the file back unless it could not be read to begin with (the
+void ReportNotWritten(Shell& shell) {
+  ShowMessageScreen(shell,
+                    {.line1 = "The player file could not be written!",
+                     .line2 = "The scores on file stay as they were.",
+                     .line3 = platform::NotAPlainFile(PlayerFilePath(shell))},
+                    0);
+}
+
+// Stores the record in the buffer as the current player's, found again by
+// name in the file as it is now, and notes its number.
+void StoreCurrentRecord(Shell& shell) {
+  const int number = UpdatePlayerRecord(shell, shell.current_player,
+                                        [&](PlayerRecord& record, bool) {
+                                          record = shell.player_record;
+                                          return true;
+                                        });
+  if (number > 0) shell.state.player_record_number = number;
+}
+
+// Stores the count unless the file could not be read to begin with (the
 // player was told then, and what is on disk must not be replaced).
-void StoreCount(Shell& shell, const RecordFile<PlayerRecord>& file,
-                bool readable) {
-  if (readable) SavePlayerFile(shell, file);
+void StoreCount(Shell& shell, const RecordFile<PlayerRecord>&, bool readable) {
+  if (readable) StoreCurrentRecord(shell);
 }
 
 // Scans the file for the current player: the record number, 0 when the
@@ -163,12 +181,40 @@ void WritePlayerRecord(Shell& shell, RecordFile<PlayerRecord>& file,
 
 bool SavePlayerFile(Shell& shell, const RecordFile<PlayerRecord>& file) {
   if (file.Save(PlayerFilePath(shell))) return true;
-  ShowMessageScreen(shell,
-                    {.line1 = "The player file could not be written!",
-                     .line2 = "The scores on file stay as they were.",
-                     .line3 = platform::NotAPlainFile(PlayerFilePath(shell))},
-                    0);
+  ReportNotWritten(shell);
   return false;
+}
+
+std::string SharedFilesLockPath(const Shell& shell) {
+  return shell.DataPath(std::string(shell.params.short_name) + ".LCK");
+}
+
+int UpdatePlayerRecord(
+    Shell& shell, std::string_view name,
+    const std::function<bool(PlayerRecord& record, bool found)>& change) {
+  int number = 0;
+  bool written = true;
+  {
+    // Held for this update only; the player is told of a failure after.
+    platform::UpdateLock lock(SharedFilesLockPath(shell));
+    RecordFile<PlayerRecord> file;
+    if (!OpenPlayerFile(shell, file)) return 0;
+    const std::string key = NameKey(name);
+    for (int i = 1; i <= file.count() && number == 0; ++i) {
+      if (NameKey(file.Read(i).player_name()) == key) number = i;
+    }
+    const bool found = number > 0;
+    if (!found) number = file.count() + 1;
+    PlayerRecord record = file.Read(number);
+    if (!change(record, found)) return 0;
+    file.Write(number, record);
+    written = file.Save(PlayerFilePath(shell));
+  }
+  if (!written) {
+    ReportNotWritten(shell);
+    return 0;
+  }
+  return number;
 }
 
 void CountPlayerGame(Shell& shell) {
@@ -219,7 +265,18 @@ bool PerformScoreMaintenance(Shell& shell) {
     return false;
   }
   ShowScoreMaintenanceNotice(shell);
-  if (platform::RemoveFile(PlayerFilePath(shell))) return true;
+  bool cleared;
+  {
+    // Another copy may have cleared the file and begun the new month since
+    // it was read: then that month's records stay.
+    platform::UpdateLock lock(SharedFilesLockPath(shell));
+    RecordFile<PlayerRecord> file;
+    const bool renewed = file.Load(PlayerFilePath(shell)) &&
+                         file.count() >= 1 &&
+                         file.Read(1).period_month() == CurrentMonthText(shell);
+    cleared = renewed || platform::RemoveFile(PlayerFilePath(shell));
+  }
+  if (cleared) return true;
   // The old month would be met again at every scan: the reset is off for
   // the rest of this run, and the player hears of it once.
   state.maintenance_switch = "N";
@@ -260,11 +317,7 @@ void EnforceMonthlyPlayLimit(Shell& shell) {
   // The refused game is not counted.
   record.set_games_today(Lowered(record.games_today()));
   record.set_games_this_month(Lowered(record.games_this_month()));
-  RecordFile<PlayerRecord> file;
-  if (OpenPlayerFile(shell, file)) {
-    WritePlayerRecord(shell, file, shell.state.player_record_number);
-    SavePlayerFile(shell, file);
-  }
+  StoreCurrentRecord(shell);
   RefuseGame(shell);
 }
 

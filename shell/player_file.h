@@ -4,7 +4,9 @@
 #ifndef SHELL_PLAYER_FILE_H_
 #define SHELL_PLAYER_FILE_H_
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "shell/record_file.h"
 #include "shell/records.h"
@@ -14,6 +16,22 @@ namespace shell {
 
 // Returns the path of the program's player file.
 std::string PlayerFilePath(const Shell& shell);
+
+// Returns the path of the lock file that every read-modify-write of the
+// files shared by copies of the program (the player file, the standings
+// file) holds with a platform::UpdateLock, so that two copies playing in one
+// folder at once never lose each other's records.
+std::string SharedFilesLockPath(const Shell& shell);
+
+// Changes the record of player `name` in the player file as one locked
+// update: the file is read afresh under the lock, the record found by name
+// (or, when there is none, a new one appended), `change` applied to it
+// (told whether it was found; it may decline by returning false), and the
+// file written back. Returns the record's number, or 0 when nothing was
+// written; the player is told when the file could not be written.
+int UpdatePlayerRecord(
+    Shell& shell, std::string_view name,
+    const std::function<bool(PlayerRecord& record, bool found)>& change);
 
 // Loads the player file whole into `file`, creating it empty when it is
 // missing (where the folder allows). Returns false when the file exists but

@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/safe_write.h"
 #include "platform/screen.h"
 #include "shell/hot_input.h"
 #include "shell/player_file.h"
@@ -64,8 +66,13 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
   const std::string path = PlayerFilePath(shell);
   state.player_record_count = 0;
 
+  // A credit is one locked update of the file as it is now; the player's
+  // record is found in it by name.
+  std::optional<platform::UpdateLock> lock;
+  if (crediting) lock.emplace(SharedFilesLockPath(shell));
   RecordFile<PlayerRecord> file;
   if (!file.Load(path)) {
+    lock.reset();
     state.score_table.clear();
     if (crediting) {
       ReportPointsNotStored(shell, "The player file could not be read!");
@@ -109,7 +116,9 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
   }
 
   bool stored = true;
-  if (!originals.empty() && !file.Save(path)) {
+  const bool saved = originals.empty() || file.Save(path);
+  lock.reset();
+  if (!saved) {
     stored = false;
     // The table shows what the file still holds.
     for (const auto& [number, record] : originals) {

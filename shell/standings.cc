@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -137,8 +138,13 @@ void UpdateStandingsFile(Shell& shell) {
   shell.console.Present();
 
   const std::string path = StandingsFilePath(shell);
+  // One locked update of the file as it is now, so that another copy's
+  // update in the meantime is not lost.
+  std::optional<platform::UpdateLock> lock(std::in_place,
+                                           SharedFilesLockPath(shell));
   StandingsFile file;
   if (!file.Load(path)) {
+    lock.reset();
     ShowStandingsFileProblem(shell, "read!");
     return;
   }
@@ -204,7 +210,9 @@ void UpdateStandingsFile(Shell& shell) {
     file.Write(number, entry);
   }
 
-  if (!file.Save(path)) ShowStandingsFileProblem(shell, "written!");
+  const bool saved = file.Save(path);
+  lock.reset();
+  if (!saved) ShowStandingsFileProblem(shell, "written!");
 }
 
 void LoadStandings(Shell& shell) {

@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/safe_write.h"
+#include "shell/score_table.h"
 #include "shell/startup.h"
 #include "tests/support/shell_fixture.h"
 
@@ -388,7 +390,8 @@ TEST_F(PlayerFileTest, FailingSaveKeepsTheFileAndTellsThePlayer) {
          std::filesystem::directory_iterator(harness_.folder().path())) {
       files += entry.is_regular_file() ? 1 : 0;
     }
-    EXPECT_EQ(files, 2u);  // the configuration and the player file
+    // The configuration, the player file and the lock of its updates.
+    EXPECT_EQ(files, 3u);
   }
 }
 
@@ -482,6 +485,59 @@ TEST_F(PlayerFileTest, AHugePlayerFileIsRefusedWithoutExhaustingTheMemory) {
   EXPECT_LT(took, std::chrono::seconds(2));
   EXPECT_LT(usage.ru_maxrss, 256 * 1024) << "KB at most";
   EXPECT_EQ(std::filesystem::file_size(path), static_cast<uintmax_t>(size));
+}
+
+// Two copies of the program on one folder (two users of one installation)
+// log in new players and store their points at the same moments, over and
+// over: every record of both is kept, with its count and points.
+TEST_F(PlayerFileTest, TwoCopiesUpdatingAtOnceLoseNoRecord) {
+  constexpr int kCopies = 2;
+  constexpr int kPlayers = 30;
+  Start(0, "N");
+  int go[2];
+  ASSERT_EQ(pipe(go), 0);
+  std::vector<pid_t> copies;
+  for (int copy = 0; copy < kCopies; ++copy) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(go[1]);
+      char ignored;
+      [[maybe_unused]] ssize_t n = read(go[0], &ignored, 1);  // both at once
+      for (int i = 0; i < kPlayers; ++i) {
+        Shell& shell = Start(0, "N");
+        shell.current_player =
+            "COPY" + std::to_string(copy) + " PLAYER" + std::to_string(i);
+        CountPlayerGame(shell);
+        UpdateScoreTable(shell, 100 * copy + i);
+      }
+      _exit(HasFailure() ? 1 : 0);
+    }
+    copies.push_back(child);
+  }
+  close(go[0]);
+  close(go[1]);
+  for (pid_t child : copies) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const std::string bytes = ReadFile();
+  ASSERT_EQ(bytes.size(), kCopies * kPlayers * PlayerRecord::kSize);
+  std::map<std::string, PlayerRecord> by_name;
+  for (int number = 1; number <= kCopies * kPlayers; ++number) {
+    const PlayerRecord record = RecordAt(number);
+    by_name[NameKey(record.player_name())] = record;
+  }
+  for (int copy = 0; copy < kCopies; ++copy) {
+    for (int i = 0; i < kPlayers; ++i) {
+      const std::string name =
+          "COPY" + std::to_string(copy) + " PLAYER" + std::to_string(i);
+      ASSERT_EQ(by_name.count(name), 1u) << name;
+      EXPECT_EQ(by_name[name].total_score(), 100 * copy + i) << name;
+      EXPECT_EQ(by_name[name].games_today(), 1) << name;
+    }
+  }
 }
 
 TEST_F(PlayerFileTest, DatesAsTheRecordsHoldThem) {

@@ -223,10 +223,11 @@ TEST(ScoreTableTest, FailedSaveKeepsTheFileTellsThePlayerAndRetriesLater) {
   EXPECT_EQ(s.TableNames(), (std::vector<std::string>{"YOU", "ME"}));
   EXPECT_EQ(s.shell().state.player_total, 100);
   EXPECT_EQ(s.shell().state.pending_points, 40);
+  // The player file and the lock of its updates: no temporary is left.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(
                               s.harness().folder().path()),
                           std::filesystem::directory_iterator()),
-            1);
+            2);
 
   // A list-only rebuild leaves them pending; the next store adds them to
   // that game's points.

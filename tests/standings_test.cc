@@ -433,7 +433,8 @@ TEST_F(StandingsTest, FailedSaveKeepsTheOldFileAndSaysSo) {
          std::filesystem::directory_iterator(harness_.folder().path())) {
       files += f.is_regular_file() ? 1 : 0;
     }
-    EXPECT_EQ(files, 2u);  // the player and standings files, nothing more
+    // The player and standings files and the lock of their updates.
+    EXPECT_EQ(files, 3u);
   }
 }
 
