@@ -12,7 +12,9 @@ namespace platform {
 void RealClock::Sleep(int ms) {
   const int64_t until = NowMs() + std::max(ms, 0);
   for (;;) {
-    ThrowIfTerminationPending();
+    // A termination signal cuts the pause short; the program ends at its
+    // next wait for input (see termination.h).
+    if (PendingTermination() != 0) return;
     const int64_t left = until - NowMs();
     if (left <= 0) return;
     pollfd fd{TerminationFd(), POLLIN, 0};

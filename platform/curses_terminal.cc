@@ -100,7 +100,9 @@ class CursesTerminal::State {
 
   // Deals with what the signal handlers flagged and, while the terminal is
   // too small, shows the notice and waits; returns once the game can show.
-  void Service();
+  // A termination signal ends the program here only before a read of
+  // input: drawing goes on (see termination.h).
+  void Service(bool before_input);
   void HandleFlags();
   void Suspend();
   void CheckSize();
@@ -296,14 +298,14 @@ void CursesTerminal::State::AskToGrow() {
 
 void CursesTerminal::State::Present(const Screen& screen) {
   last_ = screen;
-  Service();
+  Service(false);
   Draw();
 }
 
 std::optional<InputEvent> CursesTerminal::State::ReadEvent(int timeout_ms) {
   const int64_t deadline = NowMs() + timeout_ms;
   for (;;) {
-    Service();
+    Service(true);
     if (redraw_all_) Draw();
     if (auto event = NextInput()) return event;
     if (check_size_) continue;
@@ -339,10 +341,12 @@ void CursesTerminal::State::UpdateRestoreSequence() {
       restore_sequence_ + std::string(title_pushed_ ? kTitlePop : ""));
 }
 
-void CursesTerminal::State::Service() {
+void CursesTerminal::State::Service(bool before_input) {
   bool notice_shown = false;
   for (;;) {
-    ThrowIfTerminationPending();
+    if (before_input) ThrowIfTerminationPending();
+    // Ending: no waiting for a larger window.
+    if (PendingTermination() != 0) return;
     HandleFlags();
     if (LargeEnough()) break;
     ShowNotice();

@@ -1,5 +1,7 @@
 #include "platform/scripted_terminal.h"
 
+#include "platform/termination.h"
+
 namespace platform {
 
 ScriptedTerminal& ScriptedTerminal::Key(uint8_t ch) {
@@ -33,6 +35,8 @@ void ScriptedTerminal::Present(const Screen& screen) {
 }
 
 std::optional<InputEvent> ScriptedTerminal::ReadEvent(int timeout_ms) {
+  // As on the real terminal, a termination signal ends the program here.
+  ThrowIfTerminationPending();
   at_reads_.push_back(presented_);
   if (script_.empty()) {
     throw ScriptExhausted("input script used up; the screen shows:\n" +

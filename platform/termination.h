@@ -1,7 +1,11 @@
 // Orderly ending on every signal sent to end the program (SIGTERM, SIGHUP,
 // SIGINT, SIGQUIT, SIGUSR1, SIGALRM and the like): the handler only records
-// the signal; blocking waits notice it and throw Terminated, which unwinds to
-// main so that every destructor runs and the terminal is restored.
+// the signal; the next wait for the player's input (or for another program,
+// or for a lock) throws Terminated, which unwinds to main so that every
+// destructor runs and the terminal is restored. Pauses are cut short and
+// drawing goes on meanwhile, so that what the program does without the
+// player, such as storing the points of a game that has just ended, is done
+// before it ends.
 #ifndef PLATFORM_TERMINATION_H_
 #define PLATFORM_TERMINATION_H_
 

@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/termination.h"
 #include "shell/extra_points.h"
 #include "shell/player_file.h"
 #include "shell/score_table.h"
@@ -91,7 +92,16 @@ bool StoreGamePoints(Shell& shell, double points, bool offer_extra) {
       }
       break;
     case ExtraPointsOffer::kBeforeStoring:
-      if (offer_extra) extra = OfferExtraPointsGame(shell);
+      if (offer_extra) {
+        try {
+          extra = OfferExtraPointsGame(shell);
+        } catch (const platform::Terminated&) {
+          // The game's own points were decided before the offer: they are
+          // stored before the program ends.
+          RunScoreRoutine(shell, points);
+          throw;
+        }
+      }
       RunScoreRoutine(shell, points + extra.points);
       break;
   }

@@ -38,7 +38,9 @@ int AskPlayAgain(Shell& shell);
 // state.player_total first; such a program passes 0 when its total already
 // holds them) and, when `offer_extra` holds, makes the extra-points offer, in
 // the order the program's parameters give. Returns whether an extra-points
-// game took over the screen, so the game redraws its own.
+// game took over the screen, so the game redraws its own. A termination
+// signal during an offer made before storing ends the program only after the
+// game's own points are stored.
 [[nodiscard]] bool StoreGamePoints(Shell& shell, double points,
                                    bool offer_extra);
 

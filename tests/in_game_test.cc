@@ -1,11 +1,20 @@
 #include "shell/in_game.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+
+#include "platform/clock.h"
+#include "platform/instance_lock.h"
 #include "platform/safe_write.h"
+#include "platform/termination.h"
 #include "shell/player_file.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
+#include "shell/run.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/test_game.h"
 
@@ -196,6 +205,64 @@ TEST(InGameTest, InGameHelpShowsTheProgramsOwnFiles) {
   EXPECT_EQ(ReadsShowing(harness, "Eights are wild."), 1);
   EXPECT_EQ(ReadsShowing(harness, "QUILLOX INFORMATION"), 1);
   EXPECT_EQ(ReadsShowing(harness, "About MULVEX"), 1);
+}
+
+// A real-time clock that closes the player's window (a hang-up) as soon as
+// a game's result pop-up shows; other pauses cost no time.
+class HangUpClock : public platform::RealClock {
+ public:
+  explicit HangUpClock(const platform::ScriptedTerminal& terminal)
+      : terminal_(terminal) {}
+  void Sleep(int ms) override {
+    if (!ScreenHas(terminal_.screen(), testing_support::kTestGameResult)) {
+      return;
+    }
+    raise(SIGHUP);
+    RealClock::Sleep(ms);
+  }
+
+ private:
+  const platform::ScriptedTerminal& terminal_;
+};
+
+// The window closed while the pop-up announces the game's points: the
+// pause ends at once, the points are stored, and the program ends (as on
+// SIGHUP) at the next wait for the player. In a child process, whose signal
+// handlers stay its own.
+TEST(InGameTest, AHangUpDuringTheResultPopUpEndsTheRunOnceThePointsAreStored) {
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::InstallTerminationHandlers();
+    ShellHarness harness;
+    harness.WriteConfig();
+    harness.SetDraws({0.5});  // no extra-points game
+    ScriptNewPlayer(harness.script(), "alice");
+    harness.script().Key('W');
+    HangUpClock clock(harness.script());
+    platform::InstanceLock lock(harness.lock_folder());
+    Platform platform{harness.script(),   clock, harness.random(),
+                      harness.calendar(), lock,  harness.folder().path()};
+    int code = 2;  // the run did not end by the signal
+    try {
+      RunProgram(harness.params(), platform,
+                 [](Shell& shell) { InstallTestGame(shell, 100, true); });
+    } catch (const platform::Terminated& terminated) {
+      const RecordFile<PlayerRecord> players = LoadPlayers(harness);
+      code = terminated.signal_number == SIGHUP && players.count() == 1 &&
+                     players.Read(1).total_score() == 100
+                 ? 0
+                 : 1;
+    }
+    _exit(code);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: points lost; 2: not ended";
+  EXPECT_LT(std::chrono::steady_clock::now() - started,
+            std::chrono::milliseconds(testing_support::kTestGameResultMs));
 }
 
 }  // namespace

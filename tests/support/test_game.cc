@@ -74,11 +74,16 @@ int PlayOneGame(shell::Shell& shell, int points) {
 
 }  // namespace
 
-void InstallTestGame(shell::Shell& shell, int points) {
-  shell.run_game = [points](shell::Shell& s) {
+void InstallTestGame(shell::Shell& shell, int points, bool result_popup) {
+  shell.run_game = [points, result_popup](shell::Shell& s) {
     for (;;) {
       shell::CountPlayerGame(s);
       const int won = PlayOneGame(s, points);
+      if (result_popup) {
+        shell::ShowPopupBox(
+            s, std::nullopt, shell::PopupFrame{7, 12, 13, 47, 12},
+            {{kTestGameResult, 10, 16, 15, {}}}, kTestGameResultMs);
+      }
       // An extra-points game takes over the screen; the game's own comes
       // back under the question of another game.
       if (shell::StoreGamePoints(s, won, won > 0)) DrawPlayScreen(s);

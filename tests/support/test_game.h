@@ -12,8 +12,15 @@ namespace testing_support {
 // The text the test game's play screen shows on row 1.
 inline constexpr const char* kTestGameTitle = "THE TEST GAME";
 
-// Makes the shell run the test game after the log-in.
-void InstallTestGame(shell::Shell& shell, int points = 100);
+// The text of the pop-up that announces a game's result, when shown.
+inline constexpr const char* kTestGameResult = "THE GAME IS DECIDED";
+
+// Makes the shell run the test game after the log-in. With `result_popup`
+// each game's result is announced in a pop-up (a pause of
+// kTestGameResultMs) before its points are stored, as real games do.
+inline constexpr int kTestGameResultMs = 3000;
+void InstallTestGame(shell::Shell& shell, int points = 100,
+                     bool result_popup = false);
 
 }  // namespace testing_support
 
