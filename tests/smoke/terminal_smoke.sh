@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program in awkward terminals: too small, then resized; a second
-# copy; SIGTERM while a dialog is open.
+# copy; SIGTERM while a dialog is open; every signal that ends it.
 source "$(dirname "$0")/smoke_lib.sh"
 
 dir=$(stage_program "$1" quelpad)
@@ -32,4 +32,18 @@ kill -TERM "$(program_pid play quelpad)"
 status=$(wait_status "$dir" play)
 [ "$status" = 143 ] || fail "SIGTERM ended with $status"
 cmp -s "$dir/stty.before" "$dir/stty.after" || fail "terminal settings not restored"
+
+# Every signal sent to end the program ends it with 128 + its number and the
+# terminal's settings as they were; a file-size limit (SIGXFSZ) does not.
+for sig in INT QUIT HUP USR1 USR2 ALRM XCPU PIPE; do
+  start_program "$dir" quelpad 100 40 "sig$sig"
+  wait_for "Play the Game" "sig$sig"
+  pid=$(program_pid "sig$sig" quelpad)
+  kill -XFSZ "$pid"
+  kill "-$sig" "$pid"
+  status=$(wait_status "$dir" "sig$sig")
+  [ "$status" = $((128 + $(kill -l "$sig"))) ] || fail "SIG$sig ended with $status"
+  cmp -s "$dir/stty.before" "$dir/stty.after" ||
+    fail "terminal settings not restored after SIG$sig"
+done
 echo "terminal smoke: ok"
