@@ -13,6 +13,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -525,6 +529,14 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{SIGRTMIN, 128 + SIGRTMIN}, Ending{SIGABRT, 0}, Ending{SIGILL, 0},
         Ending{SIGSYS, 0}));
 
+// Leak checks are off for the object's life (under AddressSanitizer).
+struct LeakChecksOff {
+#if defined(__SANITIZE_ADDRESS__)
+  LeakChecksOff() { __lsan_disable(); }
+  ~LeakChecksOff() { __lsan_enable(); }
+#endif
+};
+
 // A terminal type that cannot place the cursor, or one curses does not
 // know, is refused with a message that names it.
 TEST_F(CursesTerminalTest, TerminalsThatCannotShowTheGameAreRefusedByName) {
@@ -540,6 +552,9 @@ TEST_F(CursesTerminalTest, TerminalsThatCannotShowTheGameAreRefusedByName) {
                         Case{nullptr, "TERM is not set"}}) {
     if (c.type == nullptr) unsetenv("TERM");
     std::string message;
+    // curses keeps a block it made for a terminal type it could not set up
+    // (the program ends right after); the leak check is not this test's.
+    [[maybe_unused]] const LeakChecksOff curses_keeps_a_block;
     try {
       CursesTerminal terminal(pty_.slave(), pty_.slave(),
                               c.type != nullptr ? c.type : "");
