@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -446,10 +447,20 @@ TEST_F(PlayerFileTest, APlayerFileThatIsNotAPlainWritableFileIsLeftAlone) {
   EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
+// Returns a figure of this process's memory from /proc/self/status, in KB.
+long MemoryFigureKb(const std::string& name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string key; status >> key;) {
+    long value = 0;
+    if (key == name + ":" && status >> value) return value;
+  }
+  return -1;
+}
+
 // A player file of 3 GB (sparse) under a memory limit of 1 GB is refused
 // with the message of an unreadable file, quickly and in little memory, and
-// left as it is. The run is in a child process, whose memory use the system
-// reports apart from the tests'.
+// left as it is. The run is in a child process, which measures how far its
+// peak of resident memory rises above what it had from the tests.
 TEST_F(PlayerFileTest, AHugePlayerFileIsRefusedWithoutExhaustingTheMemory) {
   const std::string path =
       harness_.folder().path() + std::string(harness_.params().player_file);
@@ -458,10 +469,15 @@ TEST_F(PlayerFileTest, AHugePlayerFileIsRefusedWithoutExhaustingTheMemory) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(ftruncate(fd, size), 0);
   close(fd);
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
   const auto started = std::chrono::steady_clock::now();
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    close(report[0]);
+    const long before_kb = MemoryFigureKb("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts anew
 #if !defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer reserves far more address space than this for its
     // own bookkeeping, so the limit is left to the figures below there.
@@ -471,19 +487,26 @@ TEST_F(PlayerFileTest, AHugePlayerFileIsRefusedWithoutExhaustingTheMemory) {
     Shell& shell = Start();
     script_.TimeOut();
     CountPlayerGame(shell);
+    const long grown_kb = MemoryFigureKb("VmHWM") - before_kb;
+    [[maybe_unused]] ssize_t n = write(report[1], &grown_kb, sizeof grown_kb);
     _exit(ScreenHas(script_.screens_at_reads().back(),
                     "The player file could not be read!")
               ? 0
               : 1);
   }
+  close(report[1]);
+  long grown_kb = -1;
+  const bool reported =
+      read(report[0], &grown_kb, sizeof grown_kb) == sizeof grown_kb;
+  close(report[0]);
   int status = 0;
-  rusage usage{};
-  ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+  ASSERT_EQ(waitpid(child, &status, 0), child);
   const auto took = std::chrono::steady_clock::now() - started;
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_LT(took, std::chrono::seconds(2));
-  EXPECT_LT(usage.ru_maxrss, 256 * 1024) << "KB at most";
+  ASSERT_TRUE(reported);
+  EXPECT_LT(grown_kb, 64 * 1024) << "KB more at the peak";
   EXPECT_EQ(std::filesystem::file_size(path), static_cast<uintmax_t>(size));
 }
 
