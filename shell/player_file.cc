@@ -57,14 +57,6 @@ double UsableTotal(const PlayerRecord& record) {
   ShowFinalScoresAndExit(shell);
 }
 
-void ReportNotWritten(Shell& shell) {
-  ShowMessageScreen(shell,
-                    {.line1 = "The player file could not be written!",
-                     .line2 = "The scores on file stay as they were.",
-                     .line3 = platform::NotAPlainFile(PlayerFilePath(shell))},
-                    0);
-}
-
 // Stores the record in the buffer as the current player's, found again by
 // name in the file as it is now, and notes its number.
 void StoreCurrentRecord(Shell& shell) {
@@ -158,6 +150,14 @@ void CountReturningGame(Shell& shell, RecordFile<PlayerRecord>& file,
 
 }  // namespace
 
+void ReportPlayerFileNotWritten(Shell& shell) {
+  ShowMessageScreen(shell,
+                    {.line1 = "The player file could not be written!",
+                     .line2 = "The scores on file stay as they were.",
+                     .line3 = platform::NotAPlainFile(PlayerFilePath(shell))},
+                    0);
+}
+
 std::string PlayerFilePath(const Shell& shell) {
   return shell.DataPath(shell.params.player_file);
 }
@@ -181,7 +181,7 @@ void WritePlayerRecord(Shell& shell, RecordFile<PlayerRecord>& file,
 
 bool SavePlayerFile(Shell& shell, const RecordFile<PlayerRecord>& file) {
   if (file.Save(PlayerFilePath(shell))) return true;
-  ReportNotWritten(shell);
+  ReportPlayerFileNotWritten(shell);
   return false;
 }
 
@@ -211,7 +211,7 @@ int UpdatePlayerRecord(
     written = file.Save(PlayerFilePath(shell));
   }
   if (!written) {
-    ReportNotWritten(shell);
+    ReportPlayerFileNotWritten(shell);
     return 0;
   }
   return number;

@@ -23,6 +23,10 @@ std::string PlayerFilePath(const Shell& shell);
 // folder at once never lose each other's records.
 std::string SharedFilesLockPath(const Shell& shell);
 
+// Tells the player that the player file could not be written and that the
+// scores on file stay as they were.
+void ReportPlayerFileNotWritten(Shell& shell);
+
 // Changes the record of player `name` in the player file as one locked
 // update: the file is read afresh under the lock, the record found by name
 // (or, when there is none, a new one appended), `change` applied to it
