@@ -20,6 +20,24 @@ if(GAMES_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The programs are built lean: every function and object in a section of
+# its own, so that the link keeps only what is reached, and the C++ and GCC
+# run-time libraries linked in, so that start-up neither loads nor relocates
+# the whole of them. The sanitizer and fuzzing builds keep the usual linking
+# their run-times expect.
+set(GAMES_LEAN NOT GAMES_SANITIZE AND NOT GAMES_FUZZ)
+if(${GAMES_LEAN})
+  add_compile_options(-ffunction-sections -fdata-sections)
+endif()
+
+function(games_set_program_options target)
+  games_set_options(${target})
+  if(${GAMES_LEAN})
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc
+                        -Wl,--gc-sections -Wl,--as-needed)
+  endif()
+endfunction()
+
 function(games_set_options target)
   target_compile_options(${target} PRIVATE ${GAMES_WARNINGS})
   if(GAMES_WERROR)

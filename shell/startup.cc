@@ -65,7 +65,7 @@ int NumericValue(std::string_view text) {
   const double value = std::strtod(number.c_str(), nullptr);
   if (!(value >= -32768.0)) return -32768;  // also catches NaN
   if (value > 32767.0) return 32767;
-  return static_cast<int>(std::nearbyint(value));
+  return static_cast<int>(std::rint(value));
 }
 
 std::string MonthLengthsFor(int year) {

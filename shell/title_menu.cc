@@ -230,7 +230,7 @@ void SlideInTitle(Shell& shell, std::string& text, int row, int& col, int width,
   if (static_cast<int>(text.size()) > width) text.resize(width);
   // Half the free width, halves to the even number.
   const double half = (width - static_cast<int>(text.size())) / 2.0;
-  text.append(static_cast<size_t>(std::nearbyint(half)), ' ');
+  text.append(static_cast<size_t>(std::rint(half)), ' ');
 
   shell.screen().SetColours(fg, bg);
   for (int i = 1; i <= static_cast<int>(text.size()); ++i) {

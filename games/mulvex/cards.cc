@@ -60,8 +60,8 @@ Deck BuildShuffledDeck(platform::Random& random) {
   for (std::string& place : deck) {
     int r;
     do {
-      // nearbyint rounds a tie to the even number in the default mode.
-      r = static_cast<int>(std::nearbyint(1 + 100 * random.Next()));
+      // rint rounds a tie to the even number in the default mode.
+      r = static_cast<int>(std::rint(1 + 100 * random.Next()));
     } while (r < 1 || r > kDeckSize || taken[r]);
     taken[r] = true;
     place = CardName(r);
