@@ -25,14 +25,18 @@ endif()
 # run-time libraries linked in, so that start-up neither loads nor relocates
 # the whole of them. The sanitizer and fuzzing builds keep the usual linking
 # their run-times expect.
-set(GAMES_LEAN NOT GAMES_SANITIZE AND NOT GAMES_FUZZ)
-if(${GAMES_LEAN})
+if(NOT GAMES_SANITIZE AND NOT GAMES_FUZZ)
+  set(GAMES_LEAN ON)
+else()
+  set(GAMES_LEAN OFF)
+endif()
+if(GAMES_LEAN)
   add_compile_options(-ffunction-sections -fdata-sections)
 endif()
 
 function(games_set_program_options target)
   games_set_options(${target})
-  if(${GAMES_LEAN})
+  if(GAMES_LEAN)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc
                         -Wl,--gc-sections -Wl,--as-needed)
   endif()
