@@ -35,6 +35,13 @@ std::string BoxRow(uint8_t first, uint8_t fill, uint8_t last, int inner) {
 
 }  // namespace
 
+BoxRows BoxRowsFor(int box_style, int inside) {
+  const BorderChars b = BorderFor(box_style);
+  return {BoxRow(b.top_left, b.horizontal, b.top_right, inside),
+          BoxRow(b.vertical, ' ', b.vertical, inside),
+          BoxRow(b.bottom_left, b.horizontal, b.bottom_right, inside)};
+}
+
 void WriteAt(Shell& shell, int row, int col, std::string_view text) {
   if (!Screen::InBounds(row, col)) return;
   Screen& screen = shell.screen();
@@ -44,8 +51,7 @@ void WriteAt(Shell& shell, int row, int col, std::string_view text) {
 
 void DrawBox(Shell& shell, int top, int left, int bottom, int right,
              int box_style, int fg, int bg) {
-  const BorderChars b = BorderFor(box_style);
-  const int inner = right - left - 1;
+  const BoxRows rows = BoxRowsFor(box_style, right - left - 1);
   Screen& screen = shell.screen();
   screen.SetColours(fg, bg);
   // A box is a shape, not text: what lies off the screen is cut, never
@@ -61,11 +67,9 @@ void DrawBox(Shell& shell, int top, int left, int bottom, int right,
       screen.MoveCursor(row, left + static_cast<int>(cells.size()));
     }
   };
-  draw_row(top, BoxRow(b.top_left, b.horizontal, b.top_right, inner));
-  for (int row = top + 1; row <= bottom - 1; ++row) {
-    draw_row(row, BoxRow(b.vertical, ' ', b.vertical, inner));
-  }
-  draw_row(bottom, BoxRow(b.bottom_left, b.horizontal, b.bottom_right, inner));
+  draw_row(top, rows.top);
+  for (int row = top + 1; row <= bottom - 1; ++row) draw_row(row, rows.middle);
+  draw_row(bottom, rows.bottom);
 }
 
 int CenterColumn(std::string_view text) {

@@ -34,6 +34,16 @@ void DrawBox(Shell& shell, int top, int left, int bottom, int right,
 // The column argument of PrintTextAt that centres the text on its row.
 inline constexpr int kCentred = 0;
 
+// The three kinds of row of a framed box as text: its top, a middle row
+// (blank between the sides) and its bottom, `inside` cells between the
+// corners, in one of the border styles of DrawBox.
+struct BoxRows {
+  std::string top;
+  std::string middle;
+  std::string bottom;
+};
+BoxRows BoxRowsFor(int box_style, int inside);
+
 // Prints text at (row, col) in (fg, bg), or centred on the row (CenterColumn)
 // when col is kCentred; the cursor stays behind the text.
 void PrintTextAt(Shell& shell, std::string_view text, int fg, int bg, int row,

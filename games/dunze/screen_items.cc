@@ -6,6 +6,7 @@
 #include "platform/colours.h"
 #include "shell/records.h"
 #include "shell/score_table.h"
+#include "shell/screen_primitives.h"
 #include "shell/standings.h"
 
 namespace games::dunze {
@@ -31,25 +32,16 @@ constexpr int kShadeBg = colour::kRed;
 constexpr int kCardCol = 48;
 constexpr int kCardInside = 7;
 
-constexpr char kTopLeft = '\xC9';
-constexpr char kTopRight = '\xBB';
-constexpr char kBottomLeft = '\xC8';
-constexpr char kBottomRight = '\xBC';
-constexpr char kHorizontal = '\xCD';
-constexpr char kVertical = '\xBA';
 constexpr char kLightShade = '\xB0';
 constexpr char kArrow = '\x1A';
 
 // The lines of a double-line frame `inside` cells wide and `middle_rows`
 // rows high between its top and bottom.
 std::vector<std::string> FrameLines(int inside, int middle_rows) {
-  std::vector<std::string> lines;
-  lines.push_back(kTopLeft + std::string(inside, kHorizontal) + kTopRight);
-  for (int i = 0; i < middle_rows; ++i) {
-    lines.push_back(kVertical + std::string(inside, ' ') + kVertical);
-  }
-  lines.push_back(kBottomLeft + std::string(inside, kHorizontal) +
-                  kBottomRight);
+  const shell::BoxRows rows = shell::BoxRowsFor(shell::kBoxDouble, inside);
+  std::vector<std::string> lines(middle_rows + 2, rows.middle);
+  lines.front() = rows.top;
+  lines.back() = rows.bottom;
   return lines;
 }
 

@@ -2,30 +2,26 @@
 
 #include "games/mulvex/cards.h"
 #include "platform/colours.h"
+#include "shell/screen_primitives.h"
 
 namespace games::mulvex {
 namespace {
 
 namespace colour = platform::colour;
 
-constexpr char kTopLeft = '\xC9';
-constexpr char kTopRight = '\xBB';
-constexpr char kBottomLeft = '\xC8';
-constexpr char kBottomRight = '\xBC';
-constexpr char kHorizontal = '\xCD';
-constexpr char kVertical = '\xBA';
 constexpr char kShade = '\xB2';
 
 // A double-framed picture `width` cells wide whose three middle rows hold
 // `inside`.
 CardImage Framed(int width, const std::array<std::string, 3>& inside) {
+  const shell::BoxRows frame = shell::BoxRowsFor(shell::kBoxDouble, width - 2);
+  const char side = frame.middle.front();
   CardImage image;
-  const std::string line(width - 2, kHorizontal);
-  image.rows[0] = kTopLeft + line + kTopRight;
+  image.rows[0] = frame.top;
   for (int row = 0; row < 3; ++row) {
-    image.rows[row + 1] = kVertical + inside[row] + kVertical;
+    image.rows[row + 1] = side + inside[row] + side;
   }
-  image.rows[4] = kBottomLeft + line + kBottomRight;
+  image.rows[4] = frame.bottom;
   return image;
 }
 

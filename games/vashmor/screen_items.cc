@@ -5,6 +5,7 @@
 
 #include "games/vashmor/rules.h"
 #include "platform/colours.h"
+#include "shell/screen_primitives.h"
 #include "shell/standings.h"
 
 namespace games::vashmor {
@@ -32,14 +33,6 @@ constexpr int kDigit = colour::kLightCyan;
 
 // A button's inside, from its opening bracket to its closing one.
 constexpr int kButtonWidth = 15;
-
-// Code page 437 double-line frame characters.
-constexpr char kTopLeft = '\xC9';
-constexpr char kTopRight = '\xBB';
-constexpr char kBottomLeft = '\xC8';
-constexpr char kBottomRight = '\xBC';
-constexpr char kHorizontal = '\xCD';
-constexpr char kVertical = '\xBA';
 
 // A button of the side panel: its label in brackets, the inside and its hot
 // letter recoloured, and its key beside it. `click` takes the bracketed
@@ -108,19 +101,18 @@ std::vector<ScreenItem> BoxItems(const VashmorBoard& board, int box,
                            .answer = std::string(1, BoxLetter(box)),
                            .width = kBoxWidth,
                            .height = kBoxHeight};
-  const std::string inside(kBoxWidth - 2, kHorizontal);
   if (look == BoxLook::kClosed) {
-    const std::string side =
-        kVertical + std::string(kBoxWidth - 2, ' ') + kVertical;
+    const shell::BoxRows frame =
+        shell::BoxRowsFor(shell::kBoxDouble, kBoxWidth - 2);
     return {
         {.row = row,
          .col = col,
-         .text = kTopLeft + inside + kTopRight,
+         .text = frame.top,
          .fg = kFrame,
          .click = click},
-        {row + 1, col, side, kFrame},
-        {row + 2, col, side, kFrame},
-        {row + 3, col, kBottomLeft + inside + kBottomRight, kFrame},
+        {row + 1, col, frame.middle, kFrame},
+        {row + 2, col, frame.middle, kFrame},
+        {row + 3, col, frame.bottom, kFrame},
         // The letter stands on the bottom border.
         {row + 3, col + 9, std::string(1, BoxLetter(box)), kLetter},
     };
