@@ -111,7 +111,7 @@ status=$(wait_status "$dir" play)
 [ "$status" = 0 ] || fail "exit status $status"
 # Record 1 is the computer's, made at the log-in; record 2 the player's. A
 # total of 0 is not listed.
-total() { od -A n -t f8 -j $((133 * ($1 - 1) + 32)) -N 8 "$dir/DUNZE.USR" | awk '{printf "%d", $1}'; }
+total() { stored_total "$dir/DUNZE.USR" "$1"; }
 name() { dd if="$dir/DUNZE.USR" bs=1 skip=$((133 * ($1 - 1) + 2)) count=30 2>/dev/null | tr -s ' '; }
 [ "$(name 1)" = "COMPUTER PLAYER " ] || fail "record 1 is '$(name 1)'"
 [ "$(name 2)" = "SMOKE TESTER " ] || fail "record 2 is '$(name 2)'"

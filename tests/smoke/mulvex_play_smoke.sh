@@ -174,7 +174,7 @@ listed=$(screen_text | grep -F "SMOKE TESTER" | awk '{print $3}' || true)
 send_keys play Enter
 status=$(wait_status "$dir" play)
 [ "$status" = 0 ] || fail "exit status $status"
-stored=$(od -A n -t f8 -j 32 -N 8 "$dir/MULVEX.USR" | awk '{printf "%d", $1}')
+stored=$(stored_total "$dir/MULVEX.USR")
 [ "$stored" = "$listed" ] || fail "the list showed '$listed', the file holds '$stored'"
 [ -z "$shown" ] || [ "$stored" = "$shown" ] ||
   fail "the play screen showed '$shown', the file holds '$stored'"

@@ -139,7 +139,7 @@ shown=$(screen_text | grep -F "SMOKE TESTER" | awk '{print $3}' || true)
 send_keys play Enter
 status=$(wait_status "$dir" play)
 [ "$status" = 0 ] || fail "exit status $status"
-stored=$(od -A n -t f8 -j 32 -N 8 "$dir/PLINDROW.USR" | awk '{printf "%d", $1}')
+stored=$(stored_total "$dir/PLINDROW.USR")
 [ -n "$shown" ] || shown=0  # a total of 0 ends the list before the player
 [ "$stored" = "$shown" ] || fail "the list showed '$shown', the file holds '$stored'"
 if ((extra == 0)); then

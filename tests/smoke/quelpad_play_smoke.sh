@@ -93,25 +93,14 @@ for pass in $(seq 1 400); do
 done
 ((moves > 0)) || fail "no square was ever covered"
 
-# An extra-points game may follow: stop the boxes at once, close the dice.
-for i in $(seq 1 60); do
-  screen=$(screen_text)
-  if grep -q "Want To Play Another Game" <<<"$screen"; then break; fi
-  if grep -q "Pick a BOX" <<<"$screen"; then
-    type_slowly S
-  elif grep -q "Press \[ENTER\] to Continue" <<<"$screen"; then
-    send_keys play Enter
-  fi
-  sleep 0.5
-done
-wait_for "Want To Play Another Game?"
+play_out_extra_points
 type_slowly N
 wait_for "TOP          PLAYERS"
 shown=$(screen_text | grep -F "SMOKE TESTER" | awk '{print $3}' || true)
 send_keys play Enter
 status=$(wait_status "$dir" play)
 [ "$status" = 0 ] || fail "exit status $status"
-stored=$(od -A n -t f8 -j 32 -N 8 "$dir/QUELPAD.USR" | awk '{printf "%d", $1}')
+stored=$(stored_total "$dir/QUELPAD.USR")
 [ -n "$shown" ] || shown=0  # a total of 0 ends the list before the player
 [ "$stored" = "$shown" ] || fail "the list showed '$shown', the file holds '$stored'"
 echo "quelpad play smoke: ok ($moves moves, $stored points)"

@@ -66,6 +66,29 @@ type_slowly() {
   done
 }
 
+# play_out_extra_points: an extra-points game may follow a game; stops the
+# box game at once and closes the dice game, until the next game is offered.
+play_out_extra_points() {
+  local i screen
+  for i in $(seq 1 60); do
+    screen=$(screen_text)
+    if grep -q "Want To Play Another Game" <<<"$screen"; then break; fi
+    if grep -q "Pick a BOX" <<<"$screen"; then
+      type_slowly S
+    elif grep -q "Press \[ENTER\] to Continue" <<<"$screen"; then
+      send_keys play Enter
+    fi
+    sleep 0.5
+  done
+  wait_for "Want To Play Another Game?"
+}
+
+# stored_total FILE [RECORD]: the total of a player file's record (the
+# first by default) as a whole number.
+stored_total() {
+  od -A n -t f8 -j $((133 * (${2:-1} - 1) + 32)) -N 8 "$1" | awk '{printf "%d", $1}'
+}
+
 # log_in_new_player NAME: from the title screen, plays as a new player.
 log_in_new_player() {
   wait_for "Play the Game"

@@ -204,19 +204,7 @@ done; done; done; done; done
 grep -q "CONGRATULATIONS!" <<<"$screen" || fail "no guess was right (${candidates[*]})"
 number="$a$b$c$d$e"
 
-# The extra-points offer may bring one of its games; then the next game is
-# offered.
-for k in $(seq 1 100); do
-  screen=$(screen_text)
-  if grep -q "Want To Play Another Game" <<<"$screen"; then break; fi
-  if grep -q "Pick a BOX" <<<"$screen"; then
-    send_keys play -l S
-  elif grep -q "Press \[ENTER\] to Continue" <<<"$screen"; then
-    send_keys play Enter
-  fi
-  sleep 0.3
-done
-wait_for "Want To Play Another Game?"
+play_out_extra_points
 load_screen
 hi_score=$(tr -d ' ' <<<"${rows[8]:71:8}")
 send_keys play -l N
@@ -225,7 +213,7 @@ shown=$(screen_text | grep -F "MEMORY TESTER" | sed "s/.*MEMORY TESTER *//" | aw
 send_keys play Enter
 status=$(wait_status "$dir" play)
 [ "$status" = 0 ] || fail "exit status $status"
-stored=$(od -A n -t f8 -j 32 -N 8 "$dir/VASHMOR.USR" | awk '{printf "%d", $1}')
+stored=$(stored_total "$dir/VASHMOR.USR")
 [ "$stored" = "$hi_score" ] || fail "the play screen showed '$hi_score', the file holds '$stored'"
 [ "$stored" = "$shown" ] || fail "the list showed '$shown', the file holds '$stored'"
 ((stored >= 100)) || fail "a solved game stored $stored"

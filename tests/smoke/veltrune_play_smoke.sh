@@ -88,19 +88,7 @@ play_game() {
   else
     wait_for "Point Bonus Applied!"
   fi
-  # The extra-points offer may follow: play it out.
-  local i screen
-  for i in $(seq 1 60); do
-    screen=$(screen_text)
-    if grep -q "Want To Play Another Game" <<<"$screen"; then break; fi
-    if grep -q "Pick a BOX" <<<"$screen"; then
-      type_slowly S
-    elif grep -q "Press \[ENTER\] to Continue" <<<"$screen"; then
-      send_keys play Enter
-    fi
-    sleep 0.5
-  done
-  wait_for "Want To Play Another Game?"
+  play_out_extra_points
 }
 
 log_in_new_player "smoke tester"
@@ -124,7 +112,7 @@ listed=$(screen_text | grep -F "SMOKE TESTER" | awk '{print $3}' || true)
 send_keys play Enter
 status=$(wait_status "$dir" play)
 [ "$status" = 0 ] || fail "exit status $status"
-stored=$(od -A n -t f8 -j 32 -N 8 "$dir/VELTRUNE.USR" | awk '{printf "%d", $1}')
+stored=$(stored_total "$dir/VELTRUNE.USR")
 [ "$stored" = "$shown" ] || fail "the panel showed '$shown', the file holds '$stored'"
 [ "$stored" = "$listed" ] || fail "the list showed '$listed', the file holds '$stored'"
 echo "veltrune play smoke: ok ($games games, $stored points)"
