@@ -94,6 +94,9 @@ measure() {
     -e LANG="$locale" -e LC_ALL="$locale" -e XDG_RUNTIME_DIR="$scratch" \
     "read -r _ < '$go'; exec $command"
   tmux -L "$socket" set-option -g status off >/dev/null
+  # A black window, as a terminal with a dark background: tmux then tells
+  # a program that asks what its background is.
+  tmux -L "$socket" set-option -g window-style bg=black >/dev/null
   tmux -L "$socket" pipe-pane -O -t "$name" "cat > '$out'"
   local pid base
   pid=$(tmux -L "$socket" display-message -p -t "$name" '#{pane_pid}')

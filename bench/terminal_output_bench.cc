@@ -2,11 +2,13 @@
 // for a screen where one cell changed, and for a whole title screen drawn
 // over a blank one. The figures are the bytes_per_present counters; the
 // time is the cost of one Present. Argument utf8:1 draws Unicode glyphs,
-// utf8:0 ASCII stand-ins.
+// utf8:0 ASCII stand-ins; dark:1 is a terminal that tells a dark
+// background, dark:0 one that tells a light one.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -20,14 +22,22 @@ namespace {
 
 using platform::Screen;
 
-// An 80 x 25 pseudo-terminal whose output is counted.
+// An 80 x 25 pseudo-terminal whose output is counted. Its answer to the
+// start-up question about the background is typed in advance.
 class CountingPty {
  public:
-  CountingPty() {
+  explicit CountingPty(bool dark) {
     winsize size{};
     size.ws_row = Screen::kRows;
     size.ws_col = Screen::kCols;
-    ok_ = openpty(&master_, &slave_, nullptr, nullptr, &size) == 0;
+    termios raw{};
+    cfmakeraw(&raw);
+    ok_ = openpty(&master_, &slave_, nullptr, &raw, &size) == 0;
+    const std::string answer = std::string("\x1b]11;rgb:") +
+                               (dark ? "0000/0000/0000" : "ffff/ffff/ffff") +
+                               "\x1b\\\x1b[?62;22c";
+    ok_ = ok_ && write(master_, answer.data(), answer.size()) ==
+                     static_cast<ssize_t>(answer.size());
   }
   ~CountingPty() {
     if (ok_) {
@@ -126,7 +136,7 @@ void UseLocale(const benchmark::State& state) {
 }
 
 void BM_PresentOneChangedCell(benchmark::State& state) {
-  CountingPty pty;
+  CountingPty pty(state.range(1) != 0);
   if (!pty.ok()) {
     state.SkipWithError("no pseudo-terminal");
     return;
@@ -149,10 +159,12 @@ void BM_PresentOneChangedCell(benchmark::State& state) {
   state.counters["bytes_per_present"] =
       static_cast<double>(bytes) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PresentOneChangedCell)->ArgName("utf8")->Arg(1)->Arg(0);
+BENCHMARK(BM_PresentOneChangedCell)
+    ->ArgNames({"utf8", "dark"})
+    ->ArgsProduct({{1, 0}, {1, 0}});
 
 void BM_PresentTitleOverBlank(benchmark::State& state) {
-  CountingPty pty;
+  CountingPty pty(state.range(1) != 0);
   if (!pty.ok()) {
     state.SkipWithError("no pseudo-terminal");
     return;
@@ -176,7 +188,9 @@ void BM_PresentTitleOverBlank(benchmark::State& state) {
   state.counters["bytes_per_present"] =
       static_cast<double>(bytes) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PresentTitleOverBlank)->ArgName("utf8")->Arg(1)->Arg(0);
+BENCHMARK(BM_PresentTitleOverBlank)
+    ->ArgNames({"utf8", "dark"})
+    ->ArgsProduct({{1, 0}, {1, 0}});
 
 }  // namespace
 

@@ -29,6 +29,7 @@
 #include "platform/curses_input.h"
 #include "platform/curses_sequences.h"
 #include "platform/curses_signals.h"
+#include "platform/terminal_replies.h"
 #include "platform/termination.h"
 
 #if !NCURSES_WIDECHAR
@@ -43,6 +44,11 @@ namespace {
 constexpr int kEscapeDelayMs = 25;
 // How long start-up waits for a terminal that obeys the request to grow.
 constexpr int kGrowWaitMs = 100;
+// How long start-up waits for the terminal to tell its background; every
+// terminal answers at once, so only one that ignores the question costs it.
+constexpr int kReplyWaitMs = 250;
+// Keys typed before the answer that are given back to curses, at most.
+constexpr size_t kTypedAheadKept = 64;
 
 int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -94,7 +100,8 @@ class CursesTerminal::State {
 
  private:
   void SetUpModes();
-  void SetUpColours();
+  Background AskBackground();
+  void SetUpColours(Background background);
   void AskToGrow();
   void ReleaseFiles();
 
@@ -115,6 +122,7 @@ class CursesTerminal::State {
   void ShowNotice();
   void Draw();
   cchar_t CellChar(Cell cell) const;
+  void RowChars(int r, std::array<cchar_t, Screen::kCols>& row) const;
   void ShowCursor(bool visible);
   void UpdateRestoreSequence();
 
@@ -122,7 +130,8 @@ class CursesTerminal::State {
   std::optional<InputEvent> NextInput();
   std::optional<InputEvent> ReadClick();
   // After an Esc: Esc itself, or a key sequence curses does not know.
-  InputEvent AfterEscape();
+  // Nothing for a terminal's reply that came too late to be awaited.
+  std::optional<InputEvent> AfterEscape();
   // Reads and drops whatever input curses has.
   void DropInput();
   // Waits until input, a signal or the timeout; a hang-up ends the program.
@@ -137,6 +146,11 @@ class CursesTerminal::State {
   termios shell_modes_{};
   bool utf8_ = false;
   ColourDepth depth_ = ColourDepth::kNone;
+  // Black is the terminal's own background (which is dark): blanks on black
+  // are the blanks a cleared terminal holds, and no update has a background
+  // to set back.
+  bool black_is_own_ = false;
+  cchar_t blank_{};  // a blank on black, as a cleared terminal holds it
   bool mouse_on_ = false;
   bool title_supported_ = false;
   bool title_pushed_ = false;
@@ -215,7 +229,7 @@ CursesTerminal::State::State(int input_fd, int output_fd,
   output_fd_ = fileno(output_);
 
   SetUpModes();
-  SetUpColours();
+  SetUpColours(has_colors() ? AskBackground() : Background::kUnknown);
   mouse_on_ = mousemask(BUTTON1_PRESSED, nullptr) != 0;
   mouseinterval(0);  // a click acts when the button goes down
 
@@ -226,9 +240,9 @@ CursesTerminal::State::State(int input_fd, int output_fd,
   UpdateRestoreSequence();
   // curses flushes its output after every cursor movement until it has
   // once been suspended and resumed; going through that now lets each
-  // screen reach the terminal in one write.
+  // screen reach the terminal in one write. The first drawing resumes and
+  // clears the terminal once.
   endwin();
-  doupdate();
   AskToGrow();
 }
 
@@ -275,17 +289,51 @@ void CursesTerminal::State::SetUpModes() {
   }
 }
 
-void CursesTerminal::State::SetUpColours() {
+Background CursesTerminal::State::AskBackground() {
+  WriteAll(output_fd_, kBackgroundQuery);
+  std::string input;
+  const int64_t deadline = NowMs() + kReplyWaitMs;
+  for (int64_t left = kReplyWaitMs; left > 0; left = deadline - NowMs()) {
+    pollfd fds[] = {{input_fd_, POLLIN, 0}, {TerminationFd(), POLLIN, 0}};
+    const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
+    const int ready = poll(fds, count, static_cast<int>(left));
+    if (ready < 0) continue;  // a signal: the deadline still holds
+    if (ready == 0 || fds[1].revents != 0) break;
+    char buffer[256];
+    const ssize_t n = (fds[0].revents & POLLIN) != 0
+                          ? read(input_fd_, buffer, sizeof buffer)
+                          : -1;
+    if (n <= 0) break;
+    input.append(buffer, static_cast<size_t>(n));
+    if (ScanQueryReplies(input).finished) break;
+  }
+  const QueryReplies replies = ScanQueryReplies(input);
+  // Keys typed meanwhile are the game's: they go back, last first.
+  const size_t kept = std::min(replies.other.size(), kTypedAheadKept);
+  for (size_t i = kept; i > 0; --i) {
+    ungetch(static_cast<unsigned char>(replies.other[i - 1]));
+  }
+  return replies.background;
+}
+
+void CursesTerminal::State::SetUpColours(Background background) {
   if (has_colors()) start_color();
   depth_ = ChooseColourDepth(has_colors(), COLORS, COLOR_PAIRS);
+  // On a light or unknown background black is painted; on a dark one the
+  // terminal's own background stands for it.
+  black_is_own_ = depth_ != ColourDepth::kNone &&
+                  background == Background::kDark && use_default_colors() == OK;
   for (int pair = 1; pair <= PairCount(depth_); ++pair) {
     const PairColours colours = ColoursOfPair(pair, depth_);
+    const int bg = black_is_own_ && colours.bg == COLOR_BLACK ? -1 : colours.bg;
     init_pair(static_cast<short>(pair), static_cast<short>(colours.fg),
-              static_cast<short>(colours.bg));
+              static_cast<short>(bg));
   }
   // Around the game, the terminal is blank in the console's own colours.
-  const cchar_t margin = CellChar(Cell{});
-  wbkgrndset(stdscr, &margin);
+  const CellStyle margin = StyleForAttr(Cell{}.attr, depth_);
+  const auto pair = static_cast<short>(black_is_own_ ? 0 : margin.pair);
+  setcchar(&blank_, L" ", A_NORMAL, pair, nullptr);
+  wbkgrndset(stdscr, &blank_);
 }
 
 void CursesTerminal::State::AskToGrow() {
@@ -329,7 +377,9 @@ void CursesTerminal::State::DiscardPendingInput() {
 void CursesTerminal::State::SetTitle(std::string_view title) {
   if (!title_supported_) return;
   const bool push = !title_pushed_;
-  title_sequence_ = TitleSequence(title, utf8_);
+  std::string sequence = TitleSequence(title, utf8_);
+  if (!push && sequence == title_sequence_) return;  // shown already
+  title_sequence_ = std::move(sequence);
   // A fatal signal from here on must pop the title again.
   title_pushed_ = true;
   UpdateRestoreSequence();
@@ -447,9 +497,7 @@ void CursesTerminal::State::Draw() {
   std::array<cchar_t, Screen::kCols> row;
   for (int r = 1; r <= Screen::kRows; ++r) {
     if (drawn_ && SameRow(*drawn_, last_, r)) continue;
-    for (int c = 1; c <= Screen::kCols; ++c) {
-      row[c - 1] = CellChar(last_.At(r, c));
-    }
+    RowChars(r, row);
     mvwadd_wchnstr(stdscr, top + r - 1, left, row.data(), Screen::kCols);
   }
   drawn_ = last_;
@@ -460,6 +508,34 @@ void CursesTerminal::State::Draw() {
   wnoutrefresh(stdscr);
   doupdate();
   if (visible) ShowCursor(true);
+}
+
+// On the terminal's own background a blank on black looks the same in any
+// foreground: it is drawn as the blank a cleared terminal holds, which is not
+// written again, except in a short gap between two cells of one colour on
+// black (the blanks between words), which keeps that colour so that the text
+// goes out in one run.
+void CursesTerminal::State::RowChars(
+    int r, std::array<cchar_t, Screen::kCols>& row) const {
+  constexpr int kShortGap = 3;
+  auto blank_on_black = [&](int c) {
+    const Cell cell = last_.At(r, c);
+    return (cell.attr >> 4) == 0 && (cell.ch == ' ' || cell.attr == 0);
+  };
+  for (int c = 1; c <= Screen::kCols; ++c) {
+    if (!black_is_own_ || !blank_on_black(c)) {
+      row[c - 1] = CellChar(last_.At(r, c));
+      continue;
+    }
+    int end = c;
+    while (end < Screen::kCols && blank_on_black(end + 1)) ++end;
+    const uint8_t before = c > 1 ? last_.At(r, c - 1).attr : 0;
+    const bool gap = c > 1 && end < Screen::kCols && end - c < kShortGap &&
+                     (before >> 4) == 0 && last_.At(r, end + 1).attr == before;
+    const cchar_t blank = gap ? CellChar(Cell{' ', before}) : blank_;
+    for (; c <= end; ++c) row[c - 1] = blank;
+    --c;
+  }
 }
 
 cchar_t CursesTerminal::State::CellChar(Cell cell) const {
@@ -498,21 +574,36 @@ std::optional<InputEvent> CursesTerminal::State::NextInput() {
       if (auto click = ReadClick()) return click;
       continue;
     }
-    if (!is_key_code && value == kKeyEscape) return AfterEscape();
+    if (!is_key_code && value == kKeyEscape) {
+      if (auto event = AfterEscape()) return event;
+      continue;
+    }
     if (auto event = TranslateKey(is_key_code, value)) return event;
   }
 }
 
-InputEvent CursesTerminal::State::AfterEscape() {
+std::optional<InputEvent> CursesTerminal::State::AfterEscape() {
   wint_t next;
   const int status = wget_wch(stdscr, &next);
   if (status == ERR) return InputEvent::Key(kKeyEscape);
+  if (status == OK && next == ']') {
+    // The terminal's answer to the start-up question, too late: up to BEL
+    // or ESC \ it is no key.
+    for (wint_t c; wget_wch(stdscr, &c) == OK && c != '\a' && c != '\\';) {
+    }
+    return std::nullopt;
+  }
   if (status == OK && (next == '[' || next == 'O')) {
     // The rest of a key sequence curses does not know: skip it whole, or
     // its bytes would arrive as Esc and a row of characters.
-    for (wint_t c; wget_wch(stdscr, &c) == OK;) {
+    wint_t first = 0;
+    wint_t c = 0;
+    while (wget_wch(stdscr, &c) == OK) {
+      if (first == 0) first = c;
       if (next == 'O' || (c >= 0x40 && c <= 0x7E)) break;
     }
+    // ESC [ ? ... c answers the start-up question; it is no key either.
+    if (next == '[' && first == '?' && c == 'c') return std::nullopt;
     return InputEvent::Extended(ExtendedKey::kOther);
   }
   if (status == KEY_CODE_YES) {

@@ -17,6 +17,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -28,10 +29,12 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/curses_colours.h"
 #include "platform/curses_sequences.h"
 #include "platform/process.h"
+#include "platform/terminal_replies.h"
 #include "platform/termination.h"
 
 namespace platform {
@@ -129,9 +132,71 @@ TEST(CursesSequencesTest, OnlyTerminalsWithATitleGetOne) {
   EXPECT_FALSE(TerminalHasTitle("vt100", false));
 }
 
+// --- The start-up question ------------------------------------------------
+
+TEST(TerminalRepliesTest, RepliesAreToldFromOtherInput) {
+  using enum Background;
+  const struct {
+    std::string input;
+    Background background;
+    bool finished;
+    std::string other;
+  } cases[] = {
+      {"\x1b]11;rgb:0000/0000/0000\x1b\\\x1b[?62;22c", kDark, true, ""},
+      {"\x1b]11;rgb:ffff/ffff/ffff\a\x1b[?1;2c", kLight, true, ""},
+      {"\x1b[?6c", kUnknown, true, ""},  // no colours told
+      {"\x1b]11;rgb:1e1e/1e1e/1e1e\x1b\\", kDark, false, ""},
+      {"a\x1b]11;rgb:ff/ff/ff\x1b\\b\x1b[?1;2c\x1b[A", kLight, true,
+       "ab\x1b[A"},  // keys typed before, between and after
+      {"\x1b]11;rgb:0000/00", kUnknown, false, "\x1b]11;rgb:0000/00"},  // cut
+      {"\x1b[?1;2", kUnknown, false, "\x1b[?1;2"},
+      {"\x1b[?1;2x", kUnknown, false, "\x1b[?1;2x"},
+  };
+  for (const auto& c : cases) {
+    const QueryReplies replies = ScanQueryReplies(c.input);
+    EXPECT_EQ(replies.background, c.background)
+        << testing::PrintToString(c.input);
+    EXPECT_EQ(replies.finished, c.finished) << testing::PrintToString(c.input);
+    EXPECT_EQ(replies.other, c.other) << testing::PrintToString(c.input);
+  }
+}
+
+TEST(TerminalRepliesTest, DarkMeansLessThanHalfTheLuminance) {
+  using enum Background;
+  const struct {
+    const char* colour;
+    Background background;
+  } cases[] = {
+      {"rgb:0000/0000/0000", kDark},
+      {"rgb:0/0/0", kDark},
+      {"rgb:00/2b/36", kDark},  // dark teal
+      {"rgb:7f7f/7f7f/7f7f", kDark},
+      {"rgb:8080/8080/8080", kLight},
+      {"rgb:fdfd/f6f6/e3e3", kLight},  // cream
+      {"rgb:0/ff/0", kLight},          // green counts most
+      {"rgba:ffff/ffff/ffff/0000", kLight},
+      {"rgb:ffff/ffff", kUnknown},
+      {"rgb:ffff/ffff/ffff/ffff", kUnknown},
+      {"rgb:fffff/0/0", kUnknown},
+      {"rgb://", kUnknown},
+      {"rgb:g/0/0", kUnknown},
+      {"#000000", kUnknown},
+      {"", kUnknown},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BackgroundOfColour(c.colour), c.background) << c.colour;
+  }
+}
+
 // --- The terminal on a pseudo-terminal -----------------------------------
 
-// A pseudo-terminal; what is written to it is collected by a reader thread.
+// What a dark terminal answers to the start-up question.
+constexpr std::string_view kDarkReply =
+    "\x1b]11;rgb:0000/0000/0000\x1b\\\x1b[?62;22c";
+
+// A pseudo-terminal; what is written to it is collected by a reader thread,
+// which answers the start-up question as a terminal does (as a dark one
+// unless told otherwise).
 class Pty {
  public:
   ~Pty() {
@@ -169,8 +234,8 @@ class Pty {
     return poll(&fd, 1, 2000) == 1;
   }
 
-  void StartReading() {
-    reader_ = std::thread([this] {
+  void StartReading(std::string_view reply = kDarkReply) {
+    reader_ = std::thread([this, reply = std::string(reply)] {
       while (!stop_) {
         pollfd fd{master_, POLLIN, 0};
         if (poll(&fd, 1, 20) != 1) continue;
@@ -179,6 +244,10 @@ class Pty {
         if (n <= 0) continue;
         std::lock_guard lock(mutex_);
         output_.append(buffer, static_cast<size_t>(n));
+        const size_t asked = output_.find(kBackgroundQuery, unasked_);
+        if (asked == std::string::npos) continue;
+        unasked_ = asked + kBackgroundQuery.size();
+        if (!reply.empty()) Type(reply);
       }
     });
   }
@@ -202,6 +271,7 @@ class Pty {
     const size_t at = output_.find(marker);
     std::string taken = output_.substr(0, at);
     output_.erase(0, at + marker.size());
+    unasked_ = 0;
     return taken;
   }
 
@@ -212,6 +282,7 @@ class Pty {
   std::atomic<bool> stop_ = false;
   std::mutex mutex_;
   std::string output_;
+  size_t unasked_ = 0;  // where in output_ a question would be new
   int syncs_ = 0;
 };
 
@@ -250,6 +321,9 @@ std::string Describe(const std::optional<InputEvent>& event) {
   return "extended " + std::to_string(static_cast<int>(event->ext));
 }
 
+// The colour curses reports for the terminal's own background.
+constexpr short kOwnBackground = -1;
+
 // A cell as curses will show it: character and ANSI colours.
 struct Shown {
   wchar_t ch;
@@ -276,11 +350,13 @@ class CursesTerminalTest : public testing::Test {
   }
 
   CursesTerminal& Start(int rows = 40, int cols = 100,
-                        const char* locale = "C.UTF-8") {
+                        const char* locale = "C.UTF-8",
+                        const char* term_type = "xterm-256color",
+                        std::string_view reply = kDarkReply) {
     pty_.Resize(rows, cols);
-    pty_.StartReading();
+    pty_.StartReading(reply);
     locale_.emplace(locale);
-    terminal_.emplace(pty_.slave(), pty_.slave(), "xterm-256color");
+    terminal_.emplace(pty_.slave(), pty_.slave(), term_type);
     return *terminal_;
   }
 
@@ -310,10 +386,11 @@ TEST_F(CursesTerminalTest, PresentCentresTheScreenInALargerTerminal) {
   const Shown heart = ShownAt(7 + 24, 10 + 79);
   EXPECT_EQ(heart.ch, L'♥');
   EXPECT_EQ(heart.fg, COLOR_RED);
-  EXPECT_EQ(heart.bg, COLOR_BLACK);
+  // Black is shown as the terminal's own background.
+  EXPECT_EQ(heart.bg, kOwnBackground);
   for (const auto& [y, x] : {std::pair{6, 10}, {7, 9}, {32, 89}, {31, 90}}) {
     EXPECT_EQ(ShownAt(y, x).ch, L' ') << y << "," << x;
-    EXPECT_EQ(ShownAt(y, x).bg, COLOR_BLACK) << y << "," << x;
+    EXPECT_EQ(ShownAt(y, x).bg, kOwnBackground) << y << "," << x;
   }
 }
 
@@ -356,6 +433,225 @@ INSTANTIATE_TEST_SUITE_P(Locales, CursesTerminalCharsetTest,
                          testing::Values(Charset{"C.UTF-8", L'╔', false},
                                          Charset{"C", L'+', true}));
 
+// --- Bytes on the wire ------------------------------------------------------
+
+// What a stretch of terminal output did to the cells of a rows x cols
+// terminal: how often each cell was written (printed or erased in its line) and
+// how often the whole screen was cleared. Knows the sequences curses sends to
+// xterm-like terminals; any other is kept in `unknown`.
+struct Paints {
+  std::vector<int> writes;
+  int clears = 0;
+  std::string unknown;
+};
+
+Paints CountPaints(std::string_view out, int rows, int cols) {
+  Paints paints;
+  paints.writes.assign(static_cast<size_t>(rows * cols), 0);
+  int row = 0;
+  int col = 0;
+  auto write = [&](int count) {
+    for (int i = 0; i < count; ++i, ++col) {
+      if (col >= cols) {  // the terminal wraps before the next character
+        col = 0;
+        ++row;
+      }
+      if (row < rows) ++paints.writes[static_cast<size_t>(row * cols + col)];
+    }
+  };
+  for (size_t i = 0; i < out.size();) {
+    const auto byte = static_cast<uint8_t>(out[i++]);
+    if (byte == '\r') {
+      col = 0;
+    } else if (byte == '\n') {
+      ++row;
+    } else if (byte == '\b') {
+      col = std::max(0, col - 1);
+    } else if (byte >= 0x20 && (byte & 0xC0) != 0x80) {
+      write(1);  // one character, whatever its length in UTF-8
+    } else if (byte == 0x1b && i < out.size()) {
+      const char kind = out[i++];
+      if (kind == '(' || kind == ')') {
+        ++i;                     // character set designation
+      } else if (kind == ']') {  // a title or a question, up to BEL or ST
+        const size_t end = out.find_first_of("\a\\", i);
+        i = end == std::string_view::npos ? out.size() : end + 1;
+      } else if (kind == '[') {
+        std::vector<int> args{0};
+        while (i < out.size() && out[i] >= 0x20 && out[i] < 0x40) {
+          const char c = out[i++];
+          if (c == ';') args.push_back(0);
+          if (c >= '0' && c <= '9') args.back() = args.back() * 10 + c - '0';
+        }
+        const char final = i < out.size() ? out[i++] : '?';
+        const int n = std::max(1, args[0]);
+        switch (final) {
+          case 'H':
+            row = n - 1;
+            col = args.size() > 1 ? std::max(1, args[1]) - 1 : 0;
+            break;
+          case 'd':
+            row = n - 1;
+            break;
+          case 'G':
+            col = n - 1;
+            break;
+          case 'C':
+            col += n;
+            break;
+          case 'J':
+            ++paints.clears;
+            break;
+          case 'K': {  // erases to the end, from the start or the whole line
+            const int at = col;
+            if (args[0] != 0) col = 0;
+            write(args[0] == 1 ? at + 1 : cols - col);
+            col = at;
+            break;
+          }
+          case 'X':  // erases n cells; the cursor stays
+            write(n);
+            col -= n;
+            break;
+          case 'h':
+            // The alternate screen starts blank: what was written before
+            // belongs to the terminal's main screen.
+            if (args[0] == 1049) {
+              std::fill(paints.writes.begin(), paints.writes.end(), 0);
+              paints.clears = 0;
+            }
+            break;
+          case 'c':  // the start-up question's device attributes
+          case 'm':
+          case 'l':
+          case 'r':
+          case 't':
+            break;
+          default:
+            paints.unknown += std::string("CSI ") + final + " ";
+        }
+      } else if (kind != '=' && kind != '>') {
+        paints.unknown += std::string("ESC ") + kind + " ";
+      }
+    }
+  }
+  return paints;
+}
+
+// A screen of everything the programs draw: coloured boxes and text, and
+// blank black stretches between them.
+Screen BusyScreen() {
+  Screen screen;
+  screen.SetColours(15, 1);
+  for (int row = 2; row <= 6; ++row) {
+    screen.MoveCursor(row, 10);
+    screen.Write(std::string(60, row == 2 || row == 6 ? '\xC4' : ' '));
+  }
+  screen.SetColours(14, 0);
+  for (int row = 9; row <= 20; row += 2) {
+    screen.MoveCursor(row, 25);
+    screen.Write("Throughout the game you can use");
+  }
+  screen.SetColours(0, 15);
+  screen.MoveCursor(12, 60);
+  screen.Write(" Version 2.1 ");
+  screen.SetColours(7, 0);
+  screen.MoveCursor(25, 7);
+  screen.Write("Copyright (c) 2003-2026");
+  return screen;
+}
+
+struct WireCase {
+  const char* term_type;
+  int rows, cols;
+  size_t echo_budget;  // bytes
+};
+
+class CursesTerminalWireTest : public CursesTerminalTest,
+                               public testing::WithParamInterface<WireCase> {
+ protected:
+  CursesTerminal& Start() {
+    return CursesTerminalTest::Start(GetParam().rows, GetParam().cols,
+                                     "C.UTF-8", GetParam().term_type);
+  }
+};
+
+// On a terminal that tells a dark background (as the pty here does), the
+// first frame clears the terminal once and writes every cell once, or not at
+// all where the cleared terminal already shows it (blank on black).
+TEST_P(CursesTerminalWireTest, FirstFrameWritesEachCellOnce) {
+  CursesTerminal& terminal = Start();
+  const Screen screen = BusyScreen();
+  terminal.Present(screen);
+  const std::string out = pty_.TakeOutput();
+  const Paints paints = CountPaints(out, GetParam().rows, GetParam().cols);
+  // The blanks between words go out in the words' colour, in one run.
+  EXPECT_NE(out.find("Throughout the game you can use"), std::string::npos);
+
+  EXPECT_EQ(paints.unknown, "");
+  EXPECT_EQ(paints.clears, 1);
+  const int top = (GetParam().rows - Screen::kRows) / 2;
+  const int left = (GetParam().cols - Screen::kCols) / 2;
+  for (int row = 0; row < GetParam().rows; ++row) {
+    for (int col = 0; col < GetParam().cols; ++col) {
+      const int r = row - top + 1;
+      const int c = col - left + 1;
+      const bool inside =
+          r >= 1 && r <= Screen::kRows && c >= 1 && c <= Screen::kCols;
+      const bool blank_on_black = !inside || (screen.At(r, c).ch == ' ' &&
+                                              (screen.At(r, c).attr >> 4) == 0);
+      const int writes =
+          paints.writes[static_cast<size_t>(row * GetParam().cols + col)];
+      if (blank_on_black) {
+        EXPECT_LE(writes, 1) << "row " << row << ", column " << col;
+      } else {
+        EXPECT_EQ(writes, 1) << "row " << row << ", column " << col;
+      }
+    }
+  }
+}
+
+// Echoing one typed character on black costs about twice a cursor move and
+// the glyph, colours included: the screen's black is the terminal's own
+// background, so nothing has to be set back after the update but the
+// foreground.
+TEST_P(CursesTerminalWireTest, TypedCharacterEchoStaysWithinItsBudget) {
+  CursesTerminal& terminal = Start();
+  Screen screen = BusyScreen();
+  screen.MoveCursor(12, 30);
+  terminal.Present(screen);
+  pty_.TakeOutput();
+  const struct {
+    int fg;
+    char typed;
+  } cases[] = {
+      {15, '7'},  // white, as in the name boxes
+      {7, 'a'},   // the screen's own light grey
+      {14, '4'},  // yellow
+  };
+  for (const auto& c : cases) {
+    screen.SetColours(c.fg, 0);
+    screen.Write(std::string(1, c.typed));  // the cursor moves on
+    terminal.Present(screen);
+    const std::string echo = pty_.TakeOutput();
+    EXPECT_NE(echo.find(c.typed), std::string::npos);
+    EXPECT_LE(echo.size(), GetParam().echo_budget)
+        << testing::PrintToString(echo);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, CursesTerminalWireTest,
+    testing::Values(WireCase{"xterm-256color", 25, 80, 20},
+                    WireCase{"screen-256color", 25, 80, 20},  // no colour erase
+                    // Eight colours: bright ones are bold, set and reset.
+                    WireCase{"xterm", 40, 100, 26}),
+    [](const testing::TestParamInfo<WireCase>& param) {
+      std::string name = param.param.term_type;
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
+
 TEST_F(CursesTerminalTest, KeysArriveAsTheProgramsExpectThem) {
   CursesTerminal& terminal = Start();
   terminal.Present(Screen());
@@ -391,6 +687,9 @@ TEST_F(CursesTerminalTest, KeysArriveAsTheProgramsExpectThem) {
       {"\xC3\xA9", InputEvent::Key(0x82)},           // e acute in CP437
       {"\xC2\xA3", InputEvent::Key(0x9C)},           // pound sign
       {"\xE2\x82\xACz", InputEvent::Key('z')},       // the euro has no code
+      // Answers to the start-up question that came too late are no keys.
+      {"\x1b]11;rgb:0000/0000/0000\x1b\\\x1b[?62;22cz", InputEvent::Key('z')},
+      {"\x1b]11;rgb:0/0/0\az", InputEvent::Key('z')},
   };
   for (const auto& c : cases) {
     pty_.Type(c.bytes);
@@ -404,6 +703,36 @@ TEST_F(CursesTerminalTest, KeysArriveAsTheProgramsExpectThem) {
   EXPECT_EQ(Describe(terminal.ReadEvent(20)), "nothing");
   pty_.Type("z");
   EXPECT_EQ(Describe(terminal.ReadEvent(2000)), "key 122");
+}
+
+// Black is left to the terminal's own background only where the terminal
+// says that background is dark; keys typed before its answer still count.
+TEST_F(CursesTerminalTest, BlackIsPaintedUnlessTheTerminalIsDark) {
+  const struct {
+    const char* name;
+    std::string reply;
+    short black_shown;
+  } cases[] = {
+      {"dark", "x" + std::string(kDarkReply), kOwnBackground},
+      {"light", "x\x1b]11;rgb:ffff/ffff/ffff\a\x1b[?1;2c", COLOR_BLACK},
+      {"colours not told", "x\x1b[?1;2c", COLOR_BLACK},
+      {"no answer", "x", COLOR_BLACK},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pty pty;
+    ASSERT_TRUE(pty.Open());
+    pty.Resize(25, 80);
+    pty.StartReading(c.reply);
+    CursesTerminal terminal(pty.slave(), pty.slave(), "xterm-256color");
+    Screen screen;
+    screen.SetColours(14, 0);
+    screen.Write("A");
+    terminal.Present(screen);
+    EXPECT_EQ(ShownAt(0, 0).bg, c.black_shown);
+    EXPECT_EQ(ShownAt(0, 1).bg, c.black_shown);  // a blank
+    EXPECT_EQ(Describe(terminal.ReadEvent(2000)), "key 120");
+  }
 }
 
 TEST_F(CursesTerminalTest, ClicksAreTranslatedToScreenCells) {
