@@ -22,11 +22,15 @@ stage_program() {
   echo "$SMOKE_DIR/$2"
 }
 
+# The tmux configuration the server starts with; a script that sets
+# SMOKE_TMUX_CONF before its first program gets that one.
+SMOKE_TMUX_CONF=/dev/null
+
 # start_program DIR NAME WIDTH HEIGHT [SESSION]: runs it in a detached tmux
 # session; its exit status and terminal settings are left in DIR.
 start_program() {
   local dir=$1 name=$2 width=$3 height=$4 session=${5:-play}
-  tmux -L "$SMOKE_SOCKET" -f /dev/null new-session -d -s "$session" \
+  tmux -L "$SMOKE_SOCKET" -f "$SMOKE_TMUX_CONF" new-session -d -s "$session" \
     -x "$width" -y "$height" \
     "cd '$dir' && export TERM=xterm-256color && stty -g > stty.before; ./$name; echo \$? > status.$session; stty -g > stty.after; sleep 30"
   tmux -L "$SMOKE_SOCKET" set-option -t "$session" -g status off >/dev/null

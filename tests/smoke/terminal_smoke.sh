@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The real program in awkward terminals: too small, then resized; a second
-# copy; SIGTERM while a dialog is open; every signal that ends it.
+# copy; SIGTERM while a dialog is open; every signal that ends it. The
+# windows are black, as a terminal with a dark background, and tmux says so
+# to a program that asks.
 source "$(dirname "$0")/smoke_lib.sh"
 
 dir=$(stage_program "$1" quelpad)
+SMOKE_TMUX_CONF=$SMOKE_DIR/dark.conf
+echo "set -g window-style bg=black" >"$SMOKE_TMUX_CONF"
 
 # Too small: a clear notice, then the game once the window is large enough.
 start_program "$dir" quelpad 79 24
@@ -11,6 +15,11 @@ wait_for "80 x 25"
 tmux -L "$SMOKE_SOCKET" resize-window -t play -x 100 -y 40
 wait_for "Q U E L P A D"
 wait_for "Play the Game"
+# On a dark terminal the game's black is the terminal's own background:
+# no cell sets a black background.
+if tmux -L "$SMOKE_SOCKET" capture-pane -e -p -t play | grep -qF $'\e[40m'; then
+  fail "black painted on a dark terminal"
+fi
 # Clicks land on the right cells of the centred screen: Help/Misc.
 click play $((14 + 7)) $((5 + 10))
 wait_for "HELP/MISC OPTIONS"
