@@ -243,6 +243,12 @@ void LoadStandings(Shell& shell) {
   GapSortByScore(table);
 }
 
+double BestStandingsScore(Shell& shell) {
+  LoadStandings(shell);
+  const std::vector<StandingsElement>& table = shell.state.standings_table;
+  return table.empty() ? 0 : table.front().score;
+}
+
 void DrawStandingsHeader(Shell& shell) {
   platform::Screen& screen = shell.screen();
   screen.SetColours(7, 0);

@@ -20,6 +20,9 @@ std::string UploaderFolder(const Shell& shell);
 void UpdateStandingsFile(Shell& shell);
 // Reads the standings file into state.standings_table, sorted by score.
 void LoadStandings(Shell& shell);
+// Loads the standings and returns their best score (a whole number), 0 when
+// there are none: the score to beat that the play screens show.
+double BestStandingsScore(Shell& shell);
 // Clears the screen and draws the standings title, the score to beat and the
 // column headings; the list starts on row 7.
 void DrawStandingsHeader(Shell& shell);

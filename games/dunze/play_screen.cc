@@ -33,13 +33,8 @@ std::string ReadEntry(shell::Shell& shell, const shell::EntryField& field,
 }  // namespace
 
 void DrawDunzeScreen(shell::Shell& shell) {
-  double top_score = 0;
-  if (shell.competition_flag != 0) {
-    shell::LoadStandings(shell);
-    if (!shell.state.standings_table.empty()) {
-      top_score = shell.state.standings_table.front().score;
-    }
-  }
+  const double top_score =
+      shell.competition_flag != 0 ? shell::BestStandingsScore(shell) : 0;
   platform::Screen& screen = shell.screen();
   screen.SetColours(7, 0);
   screen.Clear();

@@ -1,6 +1,5 @@
 #include "games/mulvex/play_screen.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -27,11 +26,8 @@ constexpr int kTotalWidth = 7;
 // competition mode, else "N/A".
 std::string ScoreToBeatText(shell::Shell& shell) {
   if (shell.competition_flag == 0) return "N/A";
-  shell::LoadStandings(shell);
-  const auto& table = shell.state.standings_table;
-  // Scores in the table are whole numbers.
-  const double best = table.empty() ? 0 : table.front().score;
-  return shell::FormatNumberField(static_cast<int64_t>(std::trunc(best)), 5);
+  const double best = shell::BestStandingsScore(shell);
+  return shell::FormatNumberField(static_cast<int64_t>(best), 5);
 }
 
 void PrintNumber(shell::Shell& shell, double value, int width, int fg, int row,

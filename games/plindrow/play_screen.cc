@@ -28,17 +28,6 @@ void PrintNumber(shell::Shell& shell, double value, int width, int row,
                      colour::kWhite, colour::kBlack, row, col);
 }
 
-// The highest score in the standings file, 0 when it has no entries.
-double ScoreToBeat(shell::Shell& shell) {
-  shell::LoadStandings(shell);
-  const auto& table = shell.state.standings_table;
-  double best = 0;
-  for (const shell::StandingsElement& entry : table) {
-    best = std::max(best, entry.score);
-  }
-  return best;
-}
-
 }  // namespace
 
 int CardRow(int depth) { return 4 * depth - 1; }
@@ -50,7 +39,9 @@ void DrawPlindrowScreen(shell::Shell& shell) {
   shell.screen().Clear();
   shell::DrawItems(shell, ColumnLabelItems());
   const double score_to_beat =
-      shell.competition_flag != 0 ? ScoreToBeat(shell) : 0;
+      shell.competition_flag != 0
+          ? std::max(0.0, shell::BestStandingsScore(shell))  // never below 0
+          : 0;
   shell::DrawItems(shell, PanelItems(shell, score_to_beat));
 }
 

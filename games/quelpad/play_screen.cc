@@ -38,15 +38,6 @@ void PrintNumber(shell::Shell& shell, double value, int row, int col,
                      colour::kWhite, colour::kBlack, row, col);
 }
 
-// The highest score of the standings, which competition mode shows as the
-// score to beat; 0 without standings.
-double ScoreToBeat(shell::Shell& shell) {
-  if (shell.competition_flag == 0) return 0;
-  shell::LoadStandings(shell);
-  const auto& table = shell.state.standings_table;
-  return table.empty() ? 0 : table.front().score;
-}
-
 }  // namespace
 
 std::array<std::string, 3> PipRows(int value) {
@@ -62,7 +53,9 @@ void DrawQuelpadScreen(shell::Shell& shell, const QuelpadState& state) {
   shell.screen().SetColours(colour::kLightGrey, colour::kBlack);
   shell.screen().Clear();
   DrawSquareGrid(shell, state);
-  shell::DrawItems(shell, PanelItems(shell, ScoreToBeat(shell)));
+  const double score_to_beat =
+      shell.competition_flag != 0 ? shell::BestStandingsScore(shell) : 0;
+  shell::DrawItems(shell, PanelItems(shell, score_to_beat));
 }
 
 void DrawSquareGrid(shell::Shell& shell, const QuelpadState& state) {

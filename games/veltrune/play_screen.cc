@@ -1,6 +1,5 @@
 #include "games/veltrune/play_screen.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "games/veltrune/screen_items.h"
@@ -22,16 +21,6 @@ constexpr int kBlack = colour::kBlack;
 constexpr int kEntryRow = 17;
 constexpr int kEntryCol = 73;
 
-// The best standings score, read afresh, as a whole number.
-int64_t ScoreToBeat(shell::Shell& shell) {
-  shell::LoadStandings(shell);
-  const auto& table = shell.state.standings_table;
-  if (table.empty()) return 0;
-  const double best = std::trunc(table.front().score);
-  // A score too large for any real file (a damaged one) shows as 0.
-  return std::fabs(best) < 1e15 ? static_cast<int64_t>(best) : 0;
-}
-
 void DrawLetterBoxes(shell::Shell& shell) {
   for (int step = 1; step <= kStepCount; ++step) {
     for (int box = 1; box <= step; ++box) {
@@ -49,7 +38,9 @@ void DrawVeltruneScreen(shell::Shell& shell, const VeltruneState& state) {
   screen.Clear();
   DrawLetterBoxes(shell);
   const int64_t score_to_beat =
-      shell.competition_flag != 0 ? ScoreToBeat(shell) : 0;
+      shell.competition_flag != 0
+          ? static_cast<int64_t>(shell::BestStandingsScore(shell))
+          : 0;
   shell::DrawItems(shell, PlayScreenItems(shell, score_to_beat));
   shell::DrawBox(shell, 3, 39, 18, 55, shell::kBoxDouble, kBoxFg, kBlack);
   ShowLetterValues(shell, state);
