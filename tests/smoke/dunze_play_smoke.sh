@@ -104,11 +104,9 @@ wait_for "Want To Play Another Game?"
 send_keys play -l N
 wait_for "TOP          PLAYERS"
 sleep 0.3
-player_shown=$(screen_text | grep -F "SMOKE TESTER" | awk '{print $3}' || true)
-computer_shown=$(screen_text | grep -F "COMPUTER PLAYER" | awk '{print $3}' || true)
-send_keys play Enter
-status=$(wait_status "$dir" play)
-[ "$status" = 0 ] || fail "exit status $status"
+player_shown=$(listed_total "SMOKE TESTER")
+computer_shown=$(listed_total "COMPUTER PLAYER")
+end_with_enter "$dir"
 # Record 1 is the computer's, made at the log-in; record 2 the player's. A
 # total of 0 is not listed.
 total() { stored_total "$dir/DUNZE.USR" "$1"; }

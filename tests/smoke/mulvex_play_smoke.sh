@@ -169,11 +169,9 @@ if ((quit == 0)); then
   send_keys play -l N
 fi
 wait_for "TOP        PLAYERS"
-listed=$(screen_text | grep -F "SMOKE TESTER" | awk '{print $3}' || true)
+listed=$(listed_total "SMOKE TESTER")
 [ -n "$listed" ] || listed=0 # a total of 0 ends the list before the player
-send_keys play Enter
-status=$(wait_status "$dir" play)
-[ "$status" = 0 ] || fail "exit status $status"
+end_with_enter "$dir"
 stored=$(stored_total "$dir/MULVEX.USR")
 [ "$stored" = "$listed" ] || fail "the list showed '$listed', the file holds '$stored'"
 [ -z "$shown" ] || [ "$stored" = "$shown" ] ||

@@ -135,10 +135,8 @@ game_score "$(screen_text)"
 score=$val
 type_slowly N
 wait_for "TOP         PLAYERS"
-shown=$(screen_text | grep -F "SMOKE TESTER" | awk '{print $3}' || true)
-send_keys play Enter
-status=$(wait_status "$dir" play)
-[ "$status" = 0 ] || fail "exit status $status"
+shown=$(listed_total "SMOKE TESTER")
+end_with_enter "$dir"
 stored=$(stored_total "$dir/PLINDROW.USR")
 [ -n "$shown" ] || shown=0  # a total of 0 ends the list before the player
 [ "$stored" = "$shown" ] || fail "the list showed '$shown', the file holds '$stored'"

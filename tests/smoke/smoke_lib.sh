@@ -123,6 +123,21 @@ wait_status() {
   SMOKE_TARGET=$2 fail "the program did not end"
 }
 
+# end_with_enter DIR: leaves the play session's last screen with Enter; the
+# program must then end with status 0.
+end_with_enter() {
+  send_keys play Enter
+  local status
+  status=$(wait_status "$1" play)
+  [ "$status" = 0 ] || fail "exit status $status"
+}
+
+# listed_total NAME: the total the top-players list shows for NAME, nothing
+# when the name is not listed (a total of 0 ends the list before it).
+listed_total() {
+  screen_text | grep -F -- "$1" | sed "s/.*$1 *//" | awk '{print $1}' || true
+}
+
 # program_pid SESSION NAME: the process id of the program in a session.
 program_pid() {
   local shell_pid

@@ -209,10 +209,8 @@ load_screen
 hi_score=$(tr -d ' ' <<<"${rows[8]:71:8}")
 send_keys play -l N
 wait_for "TOP         PLAYERS"
-shown=$(screen_text | grep -F "MEMORY TESTER" | sed "s/.*MEMORY TESTER *//" | awk "{print \$1}" || true)
-send_keys play Enter
-status=$(wait_status "$dir" play)
-[ "$status" = 0 ] || fail "exit status $status"
+shown=$(listed_total "MEMORY TESTER")
+end_with_enter "$dir"
 stored=$(stored_total "$dir/VASHMOR.USR")
 [ "$stored" = "$hi_score" ] || fail "the play screen showed '$hi_score', the file holds '$stored'"
 [ "$stored" = "$shown" ] || fail "the list showed '$shown', the file holds '$stored'"

@@ -108,10 +108,8 @@ shown=${shown:70:9}
 shown=${shown// /}
 type_slowly n
 wait_for "TOP          PLAYERS"
-listed=$(screen_text | grep -F "SMOKE TESTER" | awk '{print $3}' || true)
-send_keys play Enter
-status=$(wait_status "$dir" play)
-[ "$status" = 0 ] || fail "exit status $status"
+listed=$(listed_total "SMOKE TESTER")
+end_with_enter "$dir"
 stored=$(stored_total "$dir/VELTRUNE.USR")
 [ "$stored" = "$shown" ] || fail "the panel showed '$shown', the file holds '$stored'"
 [ "$stored" = "$listed" ] || fail "the list showed '$listed', the file holds '$stored'"
