@@ -292,6 +292,7 @@ void CursesTerminal::State::SetUpModes() {
 Background CursesTerminal::State::AskBackground() {
   WriteAll(output_fd_, kBackgroundQuery);
   std::string input;
+  QueryReplies replies;
   const int64_t deadline = NowMs() + kReplyWaitMs;
   for (int64_t left = kReplyWaitMs; left > 0; left = deadline - NowMs()) {
     pollfd fds[] = {{input_fd_, POLLIN, 0}, {TerminationFd(), POLLIN, 0}};
@@ -305,9 +306,9 @@ Background CursesTerminal::State::AskBackground() {
                           : -1;
     if (n <= 0) break;
     input.append(buffer, static_cast<size_t>(n));
-    if (ScanQueryReplies(input).finished) break;
+    replies = ScanQueryReplies(input);
+    if (replies.finished) break;
   }
-  const QueryReplies replies = ScanQueryReplies(input);
   // Keys typed meanwhile are the game's: they go back, last first.
   const size_t kept = std::min(replies.other.size(), kTypedAheadKept);
   for (size_t i = kept; i > 0; --i) {
