@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -128,11 +129,14 @@ class CursesTerminal::State {
 
   // Returns the next event curses has, without waiting.
   std::optional<InputEvent> NextInput();
-  std::optional<InputEvent> ReadClick();
+  // Takes the mouse events curses has read: the left presses among them
+  // become clicks, in the order they came.
+  void TakeMouseEvents();
   // After an Esc: Esc itself, or a key sequence curses does not know.
   // Nothing for a terminal's reply that came too late to be awaited.
   std::optional<InputEvent> AfterEscape();
-  // Reads and drops whatever input curses has.
+  // Reads and drops whatever input there is, through curses, so that it
+  // keeps track of the mouse button.
   void DropInput();
   // Waits until input, a signal or the timeout; a hang-up ends the program.
   void Wait(int timeout_ms);
@@ -152,6 +156,7 @@ class CursesTerminal::State {
   bool black_is_own_ = false;
   cchar_t blank_{};  // a blank on black, as a cleared terminal holds it
   bool mouse_on_ = false;
+  std::deque<InputEvent> clicks_;  // read from curses, not yet returned
   bool title_supported_ = false;
   bool title_pushed_ = false;
   std::string title_sequence_;
@@ -230,7 +235,16 @@ CursesTerminal::State::State(int input_fd, int output_fd,
 
   SetUpModes();
   SetUpColours(has_colors() ? AskBackground() : Background::kUnknown);
-  mouse_on_ = mousemask(BUTTON1_PRESSED, nullptr) != 0;
+  // Every button's press and release is asked for, though only a left press
+  // acts: curses keeps reading after an event outside its mask, so a release
+  // or a wheel turn alone would hold the program until the next key. Click
+  // events are left out, or curses would fold a press and its release into
+  // one.
+  constexpr mmask_t kButtonEvents =
+      BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED |
+      BUTTON3_PRESSED | BUTTON3_RELEASED | BUTTON4_PRESSED | BUTTON4_RELEASED |
+      BUTTON5_PRESSED | BUTTON5_RELEASED;
+  mouse_on_ = mousemask(kButtonEvents, nullptr) != 0;
   mouseinterval(0);  // a click acts when the button goes down
 
   const char* name = termname();
@@ -368,12 +382,10 @@ std::optional<InputEvent> CursesTerminal::State::ReadEvent(int timeout_ms) {
   }
 }
 
-void CursesTerminal::State::DiscardPendingInput() {
-  flushinp();
-  MEVENT mouse;
-  for (int i = 0; i < 64 && getmouse(&mouse) == OK; ++i) {
-  }
-}
+// Read through curses rather than thrown away under it: a click's release
+// that arrived meanwhile must reach curses, or it would think the button
+// still held and take the next press for none.
+void CursesTerminal::State::DiscardPendingInput() { DropInput(); }
 
 void CursesTerminal::State::SetTitle(std::string_view title) {
   if (!title_supported_) return;
@@ -406,7 +418,7 @@ void CursesTerminal::State::Service(bool before_input) {
     DropInput();  // keys typed while the notice is up mean nothing
   }
   if (notice_shown) {
-    flushinp();
+    DropInput();
     redraw_all_ = true;
   }
 }
@@ -563,6 +575,11 @@ void CursesTerminal::State::ShowCursor(bool visible) {
 
 std::optional<InputEvent> CursesTerminal::State::NextInput() {
   for (;;) {
+    if (!clicks_.empty()) {
+      const InputEvent click = clicks_.front();
+      clicks_.pop_front();
+      return click;
+    }
     wint_t value;
     const int status = wget_wch(stdscr, &value);
     if (status == ERR) return std::nullopt;
@@ -572,7 +589,7 @@ std::optional<InputEvent> CursesTerminal::State::NextInput() {
       return std::nullopt;
     }
     if (is_key_code && value == KEY_MOUSE) {
-      if (auto click = ReadClick()) return click;
+      TakeMouseEvents();
       continue;
     }
     if (!is_key_code && value == kKeyEscape) {
@@ -615,23 +632,33 @@ std::optional<InputEvent> CursesTerminal::State::AfterEscape() {
   return InputEvent::Key(kKeyEscape);
 }
 
-std::optional<InputEvent> CursesTerminal::State::ReadClick() {
+void CursesTerminal::State::TakeMouseEvents() {
+  // One read may bring several events (a press and its release in one
+  // write); curses hands back the latest first.
+  constexpr int kMostEvents = 16;
+  std::vector<MEVENT> events;
   MEVENT mouse;
-  if (getmouse(&mouse) != OK || (mouse.bstate & BUTTON1_PRESSED) == 0) {
-    return std::nullopt;
+  while (static_cast<int>(events.size()) < kMostEvents &&
+         getmouse(&mouse) == OK) {
+    events.push_back(mouse);
   }
-  return TranslateClick(mouse.y, mouse.x, Top(), Left());
+  for (auto event = events.rbegin(); event != events.rend(); ++event) {
+    if ((event->bstate & BUTTON1_PRESSED) == 0) continue;
+    if (auto click = TranslateClick(event->y, event->x, Top(), Left())) {
+      clicks_.push_back(*click);
+    }
+  }
 }
 
 void CursesTerminal::State::DropInput() {
   for (;;) {
     wint_t value;
     const int status = wget_wch(stdscr, &value);
-    if (status == ERR) return;
+    if (status == ERR) break;
     if (status == KEY_CODE_YES && value == KEY_RESIZE) check_size_ = true;
-    MEVENT mouse;
-    if (status == KEY_CODE_YES && value == KEY_MOUSE) getmouse(&mouse);
+    if (status == KEY_CODE_YES && value == KEY_MOUSE) TakeMouseEvents();
   }
+  clicks_.clear();
 }
 
 void CursesTerminal::State::Wait(int timeout_ms) {

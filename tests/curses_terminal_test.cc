@@ -760,6 +760,105 @@ TEST_F(CursesTerminalTest, ClicksAreTranslatedToScreenCells) {
   }
 }
 
+// A terminal sends a click's press when the button goes down and its
+// release when it comes up, often while the program is busy. Throwing the
+// release away unread would leave the button held in curses' eyes, and the
+// next press would count for nothing. Both encodings a terminal may use:
+// X10 (ESC [ M and three bytes from 32) and SGR (ESC [ < ... M or m).
+std::string X10Report(int button, int row, int col) {
+  return std::string("\x1b[M") + static_cast<char>(32 + button) +
+         static_cast<char>(32 + col) + static_cast<char>(32 + row);
+}
+std::string SgrReport(bool press, int row, int col) {
+  return "\x1b[<0;" + std::to_string(col) + ";" + std::to_string(row) +
+         (press ? "M" : "m");
+}
+
+TEST_F(CursesTerminalTest, AClickAfterAPauseIsNeverLost) {
+  struct Encoding {
+    const char* term_type;
+    std::string (*press)(int row, int col);
+    std::string (*release)(int row, int col);
+  };
+  const Encoding encodings[] = {
+      {"screen-256color", [](int r, int c) { return X10Report(0, r, c); },
+       [](int r, int c) { return X10Report(3, r, c); }},
+      {"xterm-256color", [](int r, int c) { return SgrReport(true, r, c); },
+       [](int r, int c) { return SgrReport(false, r, c); }},
+  };
+  const struct {
+    const char* name;
+    bool one_write;        // press and release of a click in one write
+    bool key_in_pause;     // a key typed while the program pauses
+    bool discard_in_hold;  // the discard comes before the release arrives
+  } scenarios[] = {
+      {"press and release apart", false, false, false},
+      {"press and release in one write", true, false, false},
+      {"a key typed during the pause", false, true, false},
+      {"the button still held at the discard", false, false, true},
+  };
+  // Other buttons' presses and releases, and wheel turns, alone in a
+  // write: nothing, at once.
+  const std::string others[] = {"\x1b[<2;31;11M",     "\x1b[<2;31;11m",
+                                "\x1b[<64;31;11M",    "\x1b[<65;31;11M",
+                                "\x1b[M\x22\x3f\x2b", "\x1b[M\x23\x3f\x2b",
+                                "\x1b[M\x60\x3f\x2b"};
+  // The 80 x 25 area spans rows 8-32 and columns 11-90 of a 40 x 100
+  // terminal: terminal cell (11, 31) is screen cell (4, 21).
+  for (const Encoding& encoding : encodings) {
+    for (const auto& scenario : scenarios) {
+      SCOPED_TRACE(std::string(encoding.term_type) + ", " + scenario.name);
+      Pty pty;
+      ASSERT_TRUE(pty.Open());
+      pty.Resize(40, 100);
+      pty.StartReading();
+      CursesTerminal terminal(pty.slave(), pty.slave(), encoding.term_type);
+      terminal.Present(Screen());
+      for (int click = 0; click < 3; ++click) {
+        const int row = 11 + click;
+        const std::string press = encoding.press(row, 31);
+        const std::string release = encoding.release(row, 31);
+        // The click that answers a prompt.
+        pty.Type(scenario.one_write ? press + release : press);
+        EXPECT_EQ(Describe(terminal.ReadEvent(2000)),
+                  "click " + std::to_string(row - 7) + ",21");
+        // The program pauses; the release and maybe a key arrive meanwhile,
+        // or only after the discard at the next read.
+        if (scenario.discard_in_hold) {
+          terminal.DiscardPendingInput();
+          if (!scenario.one_write) pty.Type(release);
+        } else {
+          if (!scenario.one_write) pty.Type(release);
+          if (scenario.key_in_pause) pty.Type("q");
+          if (!scenario.one_write) {
+            ASSERT_TRUE(pty.InputArrived());
+          }
+          terminal.DiscardPendingInput();
+        }
+        // Nothing typed during the pause acts afterwards.
+        EXPECT_EQ(Describe(terminal.ReadEvent(20)), "nothing");
+      }
+      for (const std::string& other : others) {
+        if ((other[2] == '<') != (encoding.press(1, 1)[2] == '<')) continue;
+        pty.Type(other);
+        ASSERT_TRUE(pty.InputArrived());
+        EXPECT_EQ(Describe(terminal.ReadEvent(20)), "nothing")
+            << testing::PrintToString(other);
+      }
+      // The next click, too, is reported at its cell.
+      pty.Type(encoding.press(20, 40));
+      EXPECT_EQ(Describe(terminal.ReadEvent(2000)), "click 13,30");
+      pty.Type(encoding.release(20, 40) + "z");
+      EXPECT_EQ(Describe(terminal.ReadEvent(2000)), "key 122");
+      // Two clicks read at once count twice, in the order they came.
+      pty.Type(encoding.press(21, 40) + encoding.release(21, 40) +
+               encoding.press(22, 41) + encoding.release(22, 41));
+      EXPECT_EQ(Describe(terminal.ReadEvent(2000)), "click 14,30");
+      EXPECT_EQ(Describe(terminal.ReadEvent(2000)), "click 15,31");
+    }
+  }
+}
+
 TEST_F(CursesTerminalTest, SmallTerminalAsksToGrowAndWaitsUntilItDoes) {
   CursesTerminal& terminal = Start(24, 79);
   EXPECT_TRUE(pty_.WaitForOutput("\x1b[8;25;80t"));

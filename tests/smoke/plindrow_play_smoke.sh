@@ -58,6 +58,35 @@ game_score() {
 
 log_in_new_player "smoke tester"
 
+# A click that brings a pop-up, then a click that must act: the label of a
+# column whose card does not fit, twice; the second click must bring the
+# pop-up again.
+wait_for "Column #"
+load "$(screen_text)"
+cell 12 61
+rank_value
+discard=$val
+misfit=0
+for column in 1 2 3 4 5 6 7; do
+  for depth in 5 4 3 2 1; do
+    cell $((4 * depth)) $((3 + 8 * (column - 1)))
+    rank_value
+    [ "$val" = 0 ] || break
+  done
+  if ((discard == 13 || (val - discard != 1 && discard - val != 1))); then
+    misfit=$column
+    break
+  fi
+done
+if ((misfit != 0)); then
+  if ((discard == 13)); then notice="You MUST Draw A Card"; else notice="Invalid Card Selection!"; fi
+  for attempt in 1 2; do
+    click play $((top + 2)) $((left + 4 + 8 * (misfit - 1)))
+    wait_for "$notice"
+    wait_gone "$notice"
+  done
+fi
+
 moves=0 draws=0 bonus=0
 for _ in $(seq 1 120); do
   screen=$(screen_text)

@@ -104,13 +104,17 @@ log_in_new_player() {
   send_keys play Enter
 }
 
-# click SESSION ROW COL: a left-button press and release at a terminal cell
-# (1-based), sent as the xterm mouse report the program asked for.
+# click SESSION ROW COL: a left-button press at a terminal cell (1-based)
+# and, as the button comes up a moment later, its release, sent as the
+# xterm mouse reports the program asked for. Like a real terminal's, the
+# release often arrives while the program is busy with what the press did.
 click() {
   local session=$1 row=$2 col=$3
   printf -v press '\033[<0;%d;%dM' "$col" "$row"
   printf -v release '\033[<0;%d;%dm' "$col" "$row"
-  tmux -L "$SMOKE_SOCKET" send-keys -t "$session" -l "$press$release"
+  tmux -L "$SMOKE_SOCKET" send-keys -t "$session" -l "$press"
+  sleep 0.1
+  tmux -L "$SMOKE_SOCKET" send-keys -t "$session" -l "$release"
 }
 
 # wait_status DIR SESSION: waits for the program to end; prints its status.

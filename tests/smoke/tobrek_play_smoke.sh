@@ -27,6 +27,37 @@ cursor=$(tmux -L "$SMOKE_SOCKET" display-message -p -t play \
 [ "$cursor" = "1 $((left + 55)),$((top + 19))" ] ||
   fail "the cursor after the pop-up is '$cursor'"
 
+# wait_for_entry TEXT: waits up to 3 s for the first character of the entry
+# field, (20, 56) of the game's screen, to be TEXT.
+wait_for_entry() {
+  local i line
+  for i in $(seq 1 30); do
+    line=$(screen_row 20)
+    [ "${line:55:1}" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A click that brings a pop-up, then a click that must act: a board number
+# that is not the dice total and the ENTER button (a sum no roll makes),
+# then the same number again, which must be echoed in the entry field.
+total=$(screen_text | grep -oE "Die Total: +[0-9]+" | grep -oE "[0-9]+$")
+line=$(screen_row 8)
+for col in 20 22 24; do
+  digit=${line:col-1:1}
+  if [[ $digit =~ [1-9] ]] && ((digit != total)); then break; fi
+done
+[[ $digit =~ [1-9] ]] && ((digit != total)) || fail "no board number to click"
+click play $((top + 8)) $((left + col))
+click play $((top + 10)) $((left + 55))  # the ENTER button
+wait_for "Equal To The Die Total!"
+wait_gone "Equal To The Die Total!"
+click play $((top + 8)) $((left + col))
+wait_for_entry "$digit" || fail "the click after the pop-up was not echoed"
+click play $((top + 8)) $((left + 60))  # the Backspace button takes it back
+wait_for_entry " " || fail "the Backspace button did not take the number back"
+
 for pass in $(seq 1 60); do
   wait_for "Now Playing"
   sleep 0.3
