@@ -82,6 +82,19 @@ TEST_F(MulvexScreenTest, GoldenSuitQuestion) {
       AtLastRead(), "games/mulvex/testdata/suit_question.golden", &suits));
 }
 
+TEST_F(MulvexScreenTest, ThePlayerLineStartsInColumn22WhateverTheName) {
+  for (const std::string name : {"JO", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"}) {
+    SCOPED_TRACE(name);
+    shell_.current_player = name + std::string(30 - name.size(), ' ');
+    DrawMulvexScreen(shell_);
+    EXPECT_EQ(screen_.TextAt(25, 1, 80),
+              std::string(21, ' ') + "Player: " + shell_.current_player +
+                  std::string(21, ' '));
+    ExpectAllShown(screen_, {{25, 22, "Player:", 11, 0},
+                             {25, 29, " " + shell_.current_player, 15, 0}});
+  }
+}
+
 TEST_F(MulvexScreenTest, ALaidNinthCardLeavesAnEmptyPlaceWithoutALabel) {
   state_.player_hand.push_back(" 9Z");
   DrawBoard();

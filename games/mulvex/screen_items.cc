@@ -4,7 +4,6 @@
 #include "games/mulvex/rules.h"
 #include "platform/colours.h"
 #include "platform/event.h"
-#include "shell/records.h"
 
 namespace games::mulvex {
 namespace {
@@ -87,7 +86,7 @@ std::vector<shell::ScreenItem> BoardLabelItems(const shell::Shell& shell) {
       {9, 1, std::string(56, '\xCD') + '\xB9', colour::kLightBlue, 0},
       {.row = 25,
        .col = shell::kCentred,
-       .text = "Player: " + shell::TrimRight(shell.current_player),
+       .text = "Player: " + shell.current_player,
        .fg = colour::kWhite,
        .highlight = Highlight{0, 7, colour::kLightCyan}},
   };

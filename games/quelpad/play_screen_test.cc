@@ -126,10 +126,23 @@ TEST_F(QuelpadScreenTest, ElementsAtTheirCellsAndColours) {
           {16, 67, "cores     ", 11, 0},
           {17, 67, "Q", 14, 0},
           {20, 59, "Square (#)     ", 11, 0},
-          // "Player: ANNA LEE" is 16 long, so it starts at 41 - 8.
-          {25, 33, "Player:", 11, 0},
-          {25, 40, " ANNA LEE", 15, 0},
+          // The name keeps its padding to 30: 38 cells from column 22.
+          {25, 22, "Player:", 11, 0},
+          {25, 29, " ANNA LEE" + std::string(22, ' '), 15, 0},
       });
+}
+
+TEST_F(QuelpadScreenTest, ThePlayerLineStartsInColumn22WhateverTheName) {
+  for (const std::string name : {"JO", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"}) {
+    SCOPED_TRACE(name);
+    shell_.current_player = name + std::string(30 - name.size(), ' ');
+    DrawQuelpadScreen(shell_, MidGame());
+    EXPECT_EQ(screen_.TextAt(25, 1, 80),
+              std::string(21, ' ') + "Player: " + shell_.current_player +
+                  std::string(21, ' '));
+    ExpectAllShown(screen_, {{25, 22, "Player:", 11, 0},
+                             {25, 29, " " + shell_.current_player, 15, 0}});
+  }
 }
 
 TEST_F(QuelpadScreenTest, DieFacesAsTheTableGivesThem) {

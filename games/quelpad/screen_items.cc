@@ -136,7 +136,7 @@ std::vector<ScreenItem> PanelItems(const shell::Shell& shell,
       {13, 59, "Xtra Rolls  :", kLabelFg, kBlack},
       {.row = 25,
        .col = shell::kCentred,
-       .text = "Player: " + shell::TrimRight(shell.current_player),
+       .text = "Player: " + shell.current_player,
        .fg = colour::kWhite,
        .highlight = Highlight{0, 7, colour::kLightCyan}},
   };
