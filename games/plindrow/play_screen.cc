@@ -1,6 +1,5 @@
 #include "games/plindrow/play_screen.h"
 
-#include <algorithm>
 #include <string>
 
 #include "games/plindrow/card_drawing.h"
@@ -39,9 +38,7 @@ void DrawPlindrowScreen(shell::Shell& shell) {
   shell.screen().Clear();
   shell::DrawItems(shell, ColumnLabelItems());
   const double score_to_beat =
-      shell.competition_flag != 0
-          ? std::max(0.0, shell::BestStandingsScore(shell))  // never below 0
-          : 0;
+      shell.competition_flag != 0 ? shell::BestStandingsScore(shell) : 0;
   shell::DrawItems(shell, PanelItems(shell, score_to_beat));
 }
 

@@ -144,6 +144,20 @@ TEST_F(PlindrowScreenTest, CompetitionPanelShowsGamesLimitAndScoreToBeat) {
   ExpectAllShown(screen_, {{5, 74, " 4321", colour::kWhite, colour::kBlack}});
 }
 
+TEST_F(PlindrowScreenTest, ANegativeBestStandingsScoreIsShownAsItStands) {
+  shell_.competition_flag = 1;
+  shell::StandingsHeader header;
+  header.set_marker("00");
+  shell::StandingsEntry entry;
+  entry.set_origin("Far Club");
+  entry.set_name("ZED");
+  entry.set_score(-50);
+  harness_.folder().Write(
+      "PLINDRO.KVS", std::string(header.view()) + std::string(entry.view()));
+  DrawPlindrowScreen(shell_);
+  ExpectAllShown(screen_, {{5, 74, "  -50", colour::kWhite, colour::kBlack}});
+}
+
 TEST_F(PlindrowScreenTest, ClearLowerPanelBlanksRowsNineteenToTwentyFour) {
   DrawNewGame();
   ClearLowerPanel(shell_);
