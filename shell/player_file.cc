@@ -86,19 +86,6 @@ int FindPlayer(Shell& shell, const RecordFile<PlayerRecord>& file) {
   return 0;
 }
 
-// Makes the current player's first record in the shared buffer, which keeps
-// the unread bytes of the record read last.
-void BuildNewRecord(Shell& shell) {
-  PlayerRecord& record = shell.player_record;
-  record.set_period_month(CurrentMonthText(shell));
-  record.set_player_name(shell.current_player);
-  record.set_total_score(0);
-  record.set_games_this_month(1);
-  record.set_last_played(TodayText(shell));
-  record.set_games_today(1);
-  record.set_record_flag('Y');
-}
-
 // Counts a game for the player whose record is in the buffer.
 void CountReturningGame(Shell& shell, RecordFile<PlayerRecord>& file,
                         bool readable) {
@@ -167,6 +154,17 @@ bool OpenPlayerFile(Shell& shell, RecordFile<PlayerRecord>& file) {
   // A read-only folder keeps no file; it then reads as empty.
   platform::CreateFileIfMissing(path);
   return file.Load(path);
+}
+
+void BuildNewRecord(Shell& shell, std::string_view name) {
+  PlayerRecord& record = shell.player_record;
+  record.set_period_month(CurrentMonthText(shell));
+  record.set_player_name(name);
+  record.set_total_score(0);
+  record.set_games_this_month(1);
+  record.set_last_played(TodayText(shell));
+  record.set_games_today(1);
+  record.set_record_flag('Y');
 }
 
 void ReadPlayerRecord(Shell& shell, const RecordFile<PlayerRecord>& file,
@@ -238,7 +236,7 @@ void CountPlayerGame(Shell& shell) {
   }
 
   if (found == 0) {
-    BuildNewRecord(shell);
+    BuildNewRecord(shell, shell.current_player);
     state.player_record_number = file.count() + 1;
     WritePlayerRecord(shell, file, state.player_record_number);
     StoreCount(shell, file, readable);

@@ -42,6 +42,11 @@ int UpdatePlayerRecord(
 // cannot be read; `file` is then empty and must not be saved over it.
 [[nodiscard]] bool OpenPlayerFile(Shell& shell, RecordFile<PlayerRecord>& file);
 
+// Makes a new record for player `name` in the shared record buffer: made
+// this month, no points, one game counted today. The bytes that no field
+// covers stay those of the record read last, as they are in every new record.
+void BuildNewRecord(Shell& shell, std::string_view name);
+
 // Copies record `number` into the shared record buffer.
 void ReadPlayerRecord(Shell& shell, const RecordFile<PlayerRecord>& file,
                       int number);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/safe_write.h"
 #include "shell/player_file.h"
@@ -10,40 +11,58 @@
 
 namespace games::dunze {
 
-// Both updates run under the lock of the folder's shared files, so a copy
-// of the program playing beside this one in the same folder never loses the
-// computer's points, nor this copy its own.
+namespace {
+
+using PlayerFile = shell::RecordFile<shell::PlayerRecord>;
+
+// Runs `change` on the player file under the lock of the folder's shared
+// files, so that a copy of the program playing beside this one in the same
+// folder never loses the computer's points, nor this copy its own. The file
+// is written back when `change` returns true; the player hears of a failed
+// save once the lock is let go.
+void UpdatePlayerFile(shell::Shell& shell,
+                      const std::function<bool(PlayerFile& file)>& change) {
+  bool saved = true;
+  {
+    platform::UpdateLock lock(shell::SharedFilesLockPath(shell));
+    PlayerFile file;
+    if (!shell::OpenPlayerFile(shell, file) || !change(file)) return;
+    saved = file.Save(shell::PlayerFilePath(shell));
+  }
+  if (!saved) shell::ReportPlayerFileNotWritten(shell);
+}
+
+bool IsComputerRecord(const shell::PlayerRecord& record) {
+  return shell::NameKey(record.player_name()) == kComputerPlayerName;
+}
+
+}  // namespace
 
 void EnsureComputerRecord(shell::Shell& shell) {
-  shell::UpdatePlayerRecord(
-      shell, kComputerPlayerName,
-      [&shell](shell::PlayerRecord& record, bool found) {
-        if (found) return false;
-        record.set_period_month(shell::CurrentMonthText(shell));
-        record.set_player_name(kComputerPlayerName);
-        record.set_total_score(0);
-        record.set_games_this_month(1);
-        record.set_last_played(shell::TodayText(shell));
-        record.set_games_today(1);
-        record.set_record_flag('Y');
-        return true;
-      });
+  UpdatePlayerFile(shell, [&shell](PlayerFile& file) {
+    // Every record passes through the shared record buffer, so a record made
+    // here keeps the unread bytes of the file's last record, as a new
+    // player's record does.
+    bool found = false;
+    for (int number = 1; number <= file.count(); ++number) {
+      shell::ReadPlayerRecord(shell, file, number);
+      found = found || IsComputerRecord(shell.player_record);
+    }
+    if (found) return false;
+    shell::BuildNewRecord(shell, kComputerPlayerName);
+    shell::WritePlayerRecord(shell, file, file.count() + 1);
+    return true;
+  });
 }
 
 void AddComputerPoints(shell::Shell& shell, double points) {
   // Every record of the name takes the points, as the file may hold more
-  // than one; the player hears of a failed save once the lock is let go.
-  bool saved = true;
-  {
-    platform::UpdateLock lock(shell::SharedFilesLockPath(shell));
-    shell::RecordFile<shell::PlayerRecord> file;
-    if (!shell::OpenPlayerFile(shell, file)) return;
+  // than one.
+  UpdatePlayerFile(shell, [points](PlayerFile& file) {
     bool changed = false;
     for (int number = 1; number <= file.count(); ++number) {
       shell::PlayerRecord record = file.Read(number);
-      if (shell::NameKey(record.player_name()) != kComputerPlayerName) {
-        continue;
-      }
+      if (!IsComputerRecord(record)) continue;
       // A damaged total that is not a number counts as none.
       const double stored =
           std::isnan(record.total_score()) ? 0 : record.total_score();
@@ -51,10 +70,8 @@ void AddComputerPoints(shell::Shell& shell, double points) {
       file.Write(number, record);
       changed = true;
     }
-    if (!changed) return;
-    saved = file.Save(shell::PlayerFilePath(shell));
-  }
-  if (!saved) shell::ReportPlayerFileNotWritten(shell);
+    return changed;
+  });
 }
 
 }  // namespace games::dunze

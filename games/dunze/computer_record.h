@@ -12,8 +12,9 @@ namespace games::dunze {
 
 inline constexpr std::string_view kComputerPlayerName = "COMPUTER PLAYER";
 
-// Makes the computer's record, as a new player's with no points, when the
-// player file has none (matched without regard to case or trailing blanks).
+// Makes the computer's record, as a new player's with no points and in the
+// same shared record buffer, when the player file has none (matched without
+// regard to case or trailing blanks).
 void EnsureComputerRecord(shell::Shell& shell);
 
 // Adds a hand's points to the computer's total (not below 0); without its

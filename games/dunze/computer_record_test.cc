@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,18 +44,29 @@ void WriteRecords(ShellHarness& harness,
   harness.folder().Write("DUNZE.USR", bytes);
 }
 
+// Fills the 80 bytes after the record's fields, which no program reads.
+shell::PlayerRecord WithTail(shell::PlayerRecord record, uint8_t first) {
+  for (size_t i = 53; i < shell::PlayerRecord::kSize; ++i) {
+    record.bytes()[i] = static_cast<uint8_t>(first + i);
+  }
+  return record;
+}
+
+// Made in the shared record buffer, the record keeps the unread bytes of the
+// file's last record, as every new record does.
 TEST(DunzeComputerRecordTest, MadeOnceAsANewPlayersRecord) {
   ShellHarness harness(shell::ProgramId::kDunze);
   shell::Shell& shell = harness.NewShell();
-  WriteRecords(harness, {Named("BOB", 300)});
+  WriteRecords(harness,
+               {WithTail(Named("BOB", 300), 1), WithTail(Named("EVE", 9), 7)});
   EnsureComputerRecord(shell);
   EnsureComputerRecord(shell);
   const std::vector<shell::PlayerRecord> records = Stored(harness);
-  ASSERT_EQ(records.size(), 2u);
-  shell::PlayerRecord expected = Named("COMPUTER PLAYER", 0);
+  ASSERT_EQ(records.size(), 3u);
+  shell::PlayerRecord expected = WithTail(Named("COMPUTER PLAYER", 0), 7);
   expected.set_games_this_month(1);
   expected.set_last_played("12-16-26");
-  EXPECT_EQ(records[1].view(), expected.view());
+  EXPECT_EQ(records[2].view(), expected.view());
 }
 
 TEST(DunzeComputerRecordTest, FoundInAnyCaseWithTrailingBlanks) {

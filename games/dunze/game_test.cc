@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -223,6 +226,33 @@ TEST(DunzeRunTest, TheMonthlyResetTakesTheComputersRecordWithTheFile) {
   ASSERT_EQ(harness.Run(InstallGame), 0);
   EXPECT_EQ(script.steps_left(), 0u);
   EXPECT_EQ(harness.folder().Read("DUNZE.USR"), Bytes({Record("BOB", 475, 1)}));
+}
+
+// The computer's record, made at the log-in in the shared record buffer,
+// keeps the 80 unread bytes of the record read before it, as every new
+// record does.
+TEST(DunzeRunTest, TheComputersNewRecordKeepsTheUnreadBytesOfTheLastOneRead) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  harness.WriteConfig();
+  shell::PlayerRecord bob = Record("BOB", 300, 1, "12", "12-15-26");
+  for (size_t i = 53; i < shell::PlayerRecord::kSize; ++i) {
+    bob.bytes()[i] = static_cast<uint8_t>(i);
+  }
+  harness.folder().Write("DUNZE.USR", Bytes({bob}));
+  auto& script = harness.script();
+  script.Enter().Enter();  // play, pick BOB
+  script.Keys("Q").Key('Y').Enter();
+  harness.SetDraws(ShuffleDraws({{1, 60}}));
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  const std::string stored = harness.folder().Read("DUNZE.USR");
+  ASSERT_EQ(stored.size(), 2 * shell::PlayerRecord::kSize);
+  shell::PlayerRecord computer = Record("COMPUTER PLAYER", 0, 1);
+  std::copy(bob.bytes().begin() + 53, bob.bytes().end(),
+            computer.bytes().begin() + 53);
+  EXPECT_EQ(stored.substr(shell::PlayerRecord::kSize), computer.view());
+  EXPECT_EQ(stored.substr(53, 80), bob.view().substr(53));
 }
 
 // A person may not log in as the computer, in any case: the name is refused
