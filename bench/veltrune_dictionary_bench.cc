@@ -49,7 +49,7 @@ BENCHMARK(BM_LookupWordSmallBlock)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildDictionaryFiles(benchmark::State& state) {
   const std::optional<std::string> list = platform::ReadWholeFile(
-      "/usr/share/dict/american-english-large", 64 << 20);
+      "/usr/share/dict/american-english-huge", 64 << 20);
   if (!list) {
     state.SkipWithError("no word list");
     return;

@@ -12,9 +12,9 @@ if ! command -v dpkg >/dev/null 2>&1; then
   exit 0
 fi
 
-# wamerican-large: the word list Word Veltrune's dictionary is built from.
+# wamerican-huge: the word list Word Veltrune's dictionary is built from.
 wanted=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev
-  libgmock-dev libbenchmark-dev tmux clang clang-format wamerican-large)
+  libgmock-dev libbenchmark-dev tmux clang clang-format wamerican-huge)
 
 installed() {
   dpkg -s "$1" 2>/dev/null | grep -q '^Status: install ok installed'

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "games/veltrune/dictionary.h"
 #include "platform/files.h"
@@ -78,29 +82,84 @@ TEST(VeltruneWordListTest, EmptyGroupsAtTheEndPointPastTheLastRecord) {
 
 // The dictionary the build stages beside the program, from the system's
 // word list.
-TEST(VeltruneWordListTest, TheStagedDictionaryHoldsCommonWords) {
-  const std::string folder = platform::GetProgramFolder() + "../play/veltrune/";
-  const std::string words_path =
-      platform::ResolveDataFile(folder, kWordFileName);
-  const std::string index_path =
-      platform::ResolveDataFile(folder, kIndexFileName);
-  if (!platform::FileExists(words_path)) {
-    GTEST_SKIP() << "no staged dictionary in " << folder
-                 << " (build the veltrune target)";
+class StagedDictionaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string folder =
+        platform::GetProgramFolder() + "../play/veltrune/";
+    words_path_ = platform::ResolveDataFile(folder, kWordFileName);
+    index_path_ = platform::ResolveDataFile(folder, kIndexFileName);
+    if (!platform::FileExists(words_path_)) {
+      GTEST_SKIP() << "no staged dictionary in " << folder
+                   << " (build the veltrune target)";
+    }
+    const std::optional<std::string> words =
+        platform::ReadWholeFile(words_path_, 16 << 20);
+    const std::optional<std::string> index =
+        platform::ReadWholeFile(index_path_, 4096);
+    ASSERT_TRUE(words && index);
+    words_ = *words;
+    index_text_ = *index;
+    index_ = LoadDictionaryIndex(index_path_);
   }
-  const std::optional<std::string> words =
-      platform::ReadWholeFile(words_path, 16 << 20);
-  const std::optional<std::string> index =
-      platform::ReadWholeFile(index_path, 4096);
-  ASSERT_TRUE(words && index);
-  ExpectWellFormed(*words, *index);
-  const DictionaryIndex loaded = LoadDictionaryIndex(index_path);
-  EXPECT_TRUE(CheckDictionary(loaded, words_path).empty());
+
+  // Returns the word in record `record` (from 1), without its blanks.
+  std::string WordAt(int64_t record) const {
+    const std::string bytes =
+        words_.substr((record - 1) * kWordRecordSize, kWordRecordSize);
+    return bytes.substr(0, bytes.find(' '));
+  }
+
+  std::string words_path_, index_path_, words_, index_text_;
+  DictionaryIndex index_;
+};
+
+TEST_F(StagedDictionaryTest, IsWellFormedAndHoldsCommonWords) {
+  ExpectWellFormed(words_, index_text_);
+  EXPECT_TRUE(CheckDictionary(index_, words_path_).empty());
   for (const char* word : {"CAT", "HOUSE", "GARDEN", "SO", "ZEBRA", "QUIZ"}) {
-    EXPECT_TRUE(LookupWord(loaded, words_path, word)) << word;
+    EXPECT_TRUE(LookupWord(index_, words_path_, word)) << word;
   }
   for (const char* word : {"CATX", "ALABAMA", "HOUSES'"}) {
-    EXPECT_FALSE(LookupWord(loaded, words_path, word)) << word;
+    EXPECT_FALSE(LookupWord(index_, words_path_, word)) << word;
+  }
+}
+
+// Every start letter can fill all seven steps: some word of each length 2
+// to 7 is found through the look-up.
+TEST_F(StagedDictionaryTest, EveryLetterHasAWordOfEveryLengthTwoToSeven) {
+  std::map<std::pair<char, size_t>, std::string> first_word;
+  const int64_t count = static_cast<int64_t>(words_.size()) / kWordRecordSize;
+  for (int64_t record = 1; record <= count; ++record) {
+    const std::string word = WordAt(record);
+    first_word.try_emplace({word[0], word.size()}, word);
+  }
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    for (size_t length = 2; length <= kWordRecordSize; ++length) {
+      const auto found = first_word.find({letter, length});
+      if (found == first_word.end()) {
+        ADD_FAILURE() << "no word of " << length << " letters for " << letter;
+        continue;
+      }
+      EXPECT_TRUE(LookupWord(index_, words_path_, found->second))
+          << found->second;
+    }
+  }
+}
+
+// The largest block is read in two pieces: the words on either side of the
+// 32000-byte mark and the record that it cuts in two are found.
+TEST_F(StagedDictionaryTest, TheSBlockIsFoundAcrossItsTwoPieces) {
+  const std::optional<WordBlock> block = BlockOfLetter(index_, 'S');
+  ASSERT_TRUE(block);
+  ASSERT_GT(block->length, 32000);
+  // Block bytes from 0: the record of byte 32000 starts at 31997.
+  const int64_t cut =
+      block->start / kWordRecordSize + 1 + 32000 / kWordRecordSize;
+  for (int64_t record : {cut - 1, cut, cut + 1}) {
+    const std::string word = WordAt(record);
+    ASSERT_EQ(word[0], 'S') << record;
+    EXPECT_TRUE(LookupWord(index_, words_path_, word)) << word;
   }
 }
 

@@ -2,9 +2,8 @@
 # Word Veltrune played as a person plays it, with the real dictionary and the
 # program started from another folder than its own: read the start letter
 # from the screen, see a made-up word refused, type a real word of each
-# length and fill the board. A start letter without a two-letter word (Z)
-# cannot fill the board: that game is quit and the next one played. The
-# player file then holds the total the screen showed.
+# length and fill the board. The player file then holds the total the screen
+# showed.
 source "$(dirname "$0")/smoke_lib.sh"
 
 dir=$(stage_program "$1" veltrune)
@@ -29,7 +28,7 @@ declare -A words=(
   [S]="so sun song sound spring station" [T]="to tea tree table turtle teacher"
   [U]="up use unit uncle umpire unicorn" [V]="vi van vase voice violin village"
   [W]="we web wind water window weather" [X]="xi xis xref xenon xylene xylenes"
-  [Y]="ye yes yarn yacht yellow yogurts" [Z]="zoo zero zebra zipper zealous"
+  [Y]="ye yes yarn yacht yellow yogurts" [Z]="zo zoo zero zebra zipper zealous"
 )
 
 # screen_row N: row N of the game's screen (1-25), columns 1-80, counted in
@@ -59,12 +58,10 @@ wait_step() {
   fail "step $1 never showed $2"
 }
 
-# Plays a game from its first prompt to "Want To Play Another Game?"; sets
-# `filled` to whether the board was filled.
+# Plays a game from its first prompt to "Want To Play Another Game?".
 play_game() {
   wait_for "Option or WORD:"
   local letter word upper
-  filled=full
   letter=$(screen_row 2)
   letter=${letter:2:1}
   [ -n "${words[$letter]:-}" ] || fail "no start letter on the screen: '$letter'"
@@ -79,29 +76,13 @@ play_game() {
     ((${#word} == 7)) || send_keys play Enter
     wait_step ${#word} "$upper"
   done
-  if [ "$letter" = Z ]; then
-    filled=quit
-    type_slowly q
-    send_keys play Enter
-    wait_for "Are you sure you want to QUIT?"
-    type_slowly y
-  else
-    wait_for "Point Bonus Applied!"
-  fi
+  wait_for "Point Bonus Applied!"
   play_out_extra_points
 }
 
 log_in_new_player "smoke tester"
 
-games=1
 play_game
-if [ "$filled" = quit ]; then
-  type_slowly y
-  wait_gone "Want To Play Another Game?"
-  games=2
-  play_game
-  [ "$filled" = full ] || fail "the second game did not fill its board"
-fi
 # The player's total in the score panel.
 shown=$(screen_row 9)
 shown=${shown:70:9}
@@ -113,4 +94,4 @@ end_with_enter "$dir"
 stored=$(stored_total "$dir/VELTRUNE.USR")
 [ "$stored" = "$shown" ] || fail "the panel showed '$shown', the file holds '$stored'"
 [ "$stored" = "$listed" ] || fail "the list showed '$listed', the file holds '$stored'"
-echo "veltrune play smoke: ok ($games games, $stored points)"
+echo "veltrune play smoke: ok ($stored points)"
