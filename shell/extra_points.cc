@@ -94,8 +94,8 @@ void DrawDieFace(Shell& shell, int symbol, int die_column) {
   }
 }
 
-// Shows what the roll won until the player presses Enter; no matching line
-// means no two symbols were alike.
+// Shows what the roll won, the game's last screen; no matching line means
+// no two symbols were alike.
 void ShowDiceResult(Shell& shell, int points, const char* matching_line) {
   std::vector<PopupLine> lines;
   if (matching_line == nullptr) {
@@ -113,8 +113,6 @@ void ShowDiceResult(Shell& shell, int points, const char* matching_line) {
   OpenPopup(shell, 3, 9, 21, 57, lines);
   shell.console.Pause(2000);
   shell.screen().SetCursorVisible(true);
-  WaitForEnter(shell);
-  shell.console.ScreenLoad(kPopupScreenName);
 }
 
 // A number with a blank in place of the sign for 0 and up.
@@ -189,15 +187,14 @@ std::string ReadPick(Shell& shell, int points) {
                      {.row = kEntryRow, .col = kEntryColumn, .fg = 0, .bg = 0});
 }
 
-// Shows every box not yet opened; opened boxes keep what they showed.
+// Shows every box not yet opened, the game's last screen; opened boxes keep
+// what they showed.
 void RevealBoxes(Shell& shell, const std::array<int, kBoxCount>& values) {
   shell.screen().SetCursorVisible(true);
   for (int row : {12, 19, 21}) ClearRowToEnd(shell, row, 1, 0);
   for (int box = 0; box < kBoxCount; ++box) {
     if (values[box] != 0) ShowBoxContent(shell, box, values[box], 12);
   }
-  WaitForEnter(shell);
-  shell.console.ScreenLoad(kPopupScreenName);
 }
 
 }  // namespace
@@ -238,15 +235,11 @@ HotSpotSet ExtraBoxSpots() {
   return SpotsOf(items);
 }
 
-ExtraPointsResult OfferExtraPointsGame(Shell& shell) {
-  if (shell.params.extra_points_offer == ExtraPointsOffer::kNone) return {};
-  const int draw = shell.random().Roll(1000);
-  if (draw > 700) return {PlayExtraPointsDice(shell), true};
-  if (draw < 150) return {PlayExtraPointsBoxes(shell), true};
-  return {};
-}
+namespace {
 
-int PlayExtraPointsDice(Shell& shell) {
+// Rolls the three dice; returns the points won, with the last screen
+// showing them.
+int RollExtraPointsDice(Shell& shell) {
   ClearForGame(shell);
   PrintAt(shell, "You have received a FREE roll of the EXTRA POINTS DICE ....",
           3, 1, 14, 0);
@@ -277,6 +270,14 @@ int PlayExtraPointsDice(Shell& shell) {
   return points;
 }
 
+}  // namespace
+
+int PlayExtraPointsDice(Shell& shell) {
+  const int points = RollExtraPointsDice(shell);
+  CloseExtraPointsGame(shell);
+  return points;
+}
+
 void DrawDieFaceOne(Shell& shell, int die_column) {
   DrawDieBars(shell, die_column, {14});
 }
@@ -289,7 +290,11 @@ void DrawDieFaceThree(Shell& shell, int die_column) {
   DrawDieBars(shell, die_column, {12, 14, 16});
 }
 
-int PlayExtraPointsBoxes(Shell& shell) {
+namespace {
+
+// Opens boxes until STOP or a LOSE ALL; returns the points won, with the
+// last screen showing them.
+int PickExtraPointsBoxes(Shell& shell) {
   ClearForGame(shell);
   std::array<int, kBoxCount> values = DealBoxes(shell);
   DrawBoxScreen(shell);
@@ -333,6 +338,27 @@ int PlayExtraPointsBoxes(Shell& shell) {
   }
   RevealBoxes(shell, values);
   return points;
+}
+
+}  // namespace
+
+int PlayExtraPointsBoxes(Shell& shell) {
+  const int points = PickExtraPointsBoxes(shell);
+  CloseExtraPointsGame(shell);
+  return points;
+}
+
+ExtraPointsResult OfferExtraPointsGame(Shell& shell) {
+  if (shell.params.extra_points_offer == ExtraPointsOffer::kNone) return {};
+  const int draw = shell.random().Roll(1000);
+  if (draw > 700) return {RollExtraPointsDice(shell), true};
+  if (draw < 150) return {PickExtraPointsBoxes(shell), true};
+  return {};
+}
+
+void CloseExtraPointsGame(Shell& shell) {
+  WaitForEnter(shell);
+  shell.console.ScreenLoad(kPopupScreenName);
 }
 
 }  // namespace shell

@@ -25,15 +25,21 @@ ScreenItem StopItem();
 HotSpotSet ExtraBoxSpots();
 
 // Draws 1-1000: above 700 plays the dice game, below 150 the box game,
-// otherwise nothing. A program without extra-points games never draws.
+// otherwise nothing. A program without extra-points games never draws. A
+// game played stops on its last screen, which shows the points won (they are
+// decided) and stays until CloseExtraPointsGame.
 ExtraPointsResult OfferExtraPointsGame(Shell& shell);
 
+// Waits for Enter on an extra-points game's last screen, then puts back the
+// screen that the last screen's pop-up covered.
+void CloseExtraPointsGame(Shell& shell);
+
 // One roll of three dice: 500 points for three alike, 250 for two, else 25.
-// Returns the points won.
+// Returns the points won once the player has closed the game.
 int PlayExtraPointsDice(Shell& shell);
 
 // Boxes picked one at a time until STOP (points kept) or LOSE ALL (25 kept).
-// Returns the points won.
+// Returns the points won once the player has closed the game.
 int PlayExtraPointsBoxes(Shell& shell);
 
 // Draw the bars of a die face whose bars start at `die_column`, then pause a

@@ -79,50 +79,45 @@ int AskPlayAgain(Shell& shell) {
 }
 
 bool StoreGamePoints(Shell& shell, double points, bool offer_extra) {
-  ExtraPointsResult extra;
-  switch (shell.params.extra_points_offer) {
-    case ExtraPointsOffer::kNone:
-      RunScoreRoutine(shell, points);
-      break;
-    case ExtraPointsOffer::kAfterStoring:
-      RunScoreRoutine(shell, points);
-      if (offer_extra) {
-        extra = OfferExtraPointsGame(shell);
-        RunScoreRoutine(shell, extra.points);
-      }
-      break;
-    case ExtraPointsOffer::kBeforeStoring:
-      if (offer_extra) {
-        try {
-          extra = OfferExtraPointsGame(shell);
-        } catch (const platform::Terminated&) {
-          // The game's own points were decided before the offer: they are
-          // stored before the program ends.
-          RunScoreRoutine(shell, points);
-          throw;
-        }
-      }
-      RunScoreRoutine(shell, points + extra.points);
-      break;
+  const ExtraPointsOffer offer = shell.params.extra_points_offer;
+  const bool offering = offer_extra && offer != ExtraPointsOffer::kNone;
+  // The game's points that the score routine has not had yet.
+  double unstored = points;
+  if (!offering || offer == ExtraPointsOffer::kAfterStoring) {
+    RunScoreRoutine(shell, points);
+    unstored = 0;
   }
+  if (!offering) return false;
+  ExtraPointsResult extra;
+  try {
+    extra = OfferExtraPointsGame(shell);
+    if (extra.shown) CloseExtraPointsGame(shell);
+  } catch (const platform::Terminated&) {
+    // Points decided before the program was asked to end are stored before
+    // it ends: the game's own, and an extra-points game's once its last
+    // screen shows them.
+    RunScoreRoutine(shell, unstored + extra.points);
+    throw;
+  }
+  RunScoreRoutine(shell, unstored + extra.points);
   return extra.shown;
 }
 
+bool PlayLimitReached(const Shell& shell) {
+  const ProgramState& state = shell.state;
+  return shell.competition_flag != 0 && state.games_counter >= state.play_limit;
+}
+
 void OfferNextGame(Shell& shell) {
-  ProgramState& state = shell.state;
-  const bool competing = shell.competition_flag != 0;
-  if (competing && state.games_counter >= state.play_limit) {
+  if (PlayLimitReached(shell)) {
     ShowPlayLimitMessage(shell);
     UpdateStandingsFile(shell);
     RunCompetitionUpload(shell);
     ShowFinalScoresAndExit(shell);
   }
-  if (AskPlayAgain(shell) == 1) {
-    if (shell.params.sets_replay_flag) state.replay_flag = 1;
-    return;
-  }
+  if (AskPlayAgain(shell) == 1) return;
   UpdateStandingsFile(shell);
-  if (competing) RunCompetitionUpload(shell);
+  if (shell.competition_flag != 0) RunCompetitionUpload(shell);
   ShowFinalScoresAndExit(shell);
 }
 

@@ -33,16 +33,22 @@ int ConfirmQuit(Shell& shell);
 // Returns 1 when the player wants another game, else 0.
 int AskPlayAgain(Shell& shell);
 
-// Stores a finished game's points through the program's score routine (for
-// a program that keeps its own running total, they are added to
-// state.player_total first; such a program passes 0 when its total already
-// holds them) and, when `offer_extra` holds, makes the extra-points offer, in
-// the order the program's parameters give. Returns whether an extra-points
-// game took over the screen, so the game redraws its own. A termination
-// signal during an offer made before storing ends the program only after the
-// game's own points are stored.
-[[nodiscard]] bool StoreGamePoints(Shell& shell, double points,
-                                   bool offer_extra);
+// The one way a game's points reach the player file: `points` are the
+// finished game's points as the game decided them (negative for a loss).
+// The program's score routine adds them to the player's total (never below
+// 0) and stores it under the update lock; points a failed save could not
+// store stay pending for the next store. When `offer_extra` holds, the
+// extra-points offer follows, before or after the store as the program's
+// parameters say, and its points are stored too. Points decided before a
+// termination signal ends the program (the game's own, and an extra-points
+// game's once its last screen shows them) are stored before it ends.
+// Returns whether an extra-points game took over the screen, so the game
+// redraws its own.
+bool StoreGamePoints(Shell& shell, double points, bool offer_extra);
+
+// Returns whether the month's allowance is used up in competition mode, so
+// that OfferNextGame ends the run without asking for another game.
+bool PlayLimitReached(const Shell& shell);
 
 // The last step of every finished game: returns when the player chose
 // another game (which starts with CountPlayerGame); otherwise shows the

@@ -7,6 +7,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "shell/computer_record.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
 #include "shell/screen_primitives.h"
@@ -19,8 +20,6 @@ constexpr size_t kNameWidth = 30;
 // The list box holds 1000 entries: the names and "New Player".
 constexpr size_t kMaxListedNames = 999;
 constexpr std::string_view kNewPlayer = "New Player";
-// Dunze's computer opponent keeps a record that nobody logs in as.
-constexpr std::string_view kComputerPlayer = "COMPUTER PLAYER";
 
 // Words a player name may not contain anywhere, in upper case.
 constexpr std::array<std::string_view, 4> kRefusedWords = {"DAMN", "CRAP",
@@ -48,7 +47,7 @@ std::vector<std::string> ListedNames(const std::string& path) {
   for (int i = 1; i <= file.count() && names.size() < kMaxListedNames; ++i) {
     std::string name = NameKey(file.Read(i).player_name());
     name.erase(0, name.find_first_not_of(' '));
-    if (name != kComputerPlayer) names.push_back(std::move(name));
+    if (name != kComputerPlayerName) names.push_back(std::move(name));
   }
   names.emplace_back(kNewPlayer);
   return names;
@@ -107,7 +106,7 @@ int IsUnacceptableName(Shell& shell, const std::string& name) {
   const std::string upper = UpperCased(name);
   // A person logged in under the computer opponent's name would share its
   // record, their points mixed with the computer's.
-  const bool computers_name = NameKey(name) == kComputerPlayer;
+  const bool computers_name = NameKey(name) == kComputerPlayerName;
   for (std::string_view word : kRefusedWords) {
     if (!computers_name && upper.find(word) == std::string::npos) continue;
     shell.console.BringToFront();

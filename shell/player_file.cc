@@ -215,7 +215,7 @@ int UpdatePlayerRecord(
   return number;
 }
 
-void CountPlayerGame(Shell& shell) {
+int CountPlayerGame(Shell& shell) {
   ProgramState& state = shell.state;
   const bool competing = shell.competition_flag != 0;
   RecordFile<PlayerRecord> file;
@@ -253,13 +253,15 @@ void CountPlayerGame(Shell& shell) {
   } else {
     state.games_counter = shell.player_record.games_today();
   }
+  return ++state.games_in_run;
 }
 
 bool PerformScoreMaintenance(Shell& shell) {
   ProgramState& state = shell.state;
+  const bool replay = state.games_in_run > 0;
   if (state.maintenance_switch == "N" ||
       shell.player_record.period_month() == CurrentMonthText(shell) ||
-      state.replay_flag != 0) {
+      (replay && shell.params.replay_skips_monthly_reset)) {
     return false;
   }
   ShowScoreMaintenanceNotice(shell);

@@ -60,11 +60,14 @@ void WritePlayerRecord(Shell& shell, RecordFile<PlayerRecord>& file,
 bool SavePlayerFile(Shell& shell, const RecordFile<PlayerRecord>& file);
 
 // Counts a new game for shell.current_player; ends the program itself when a
-// limit or the month-end lock applies.
-void CountPlayerGame(Shell& shell);
+// limit or the month-end lock applies. Returns the game's number in this run
+// (1 for the first game after the log-in), which tells a game whether its
+// play screen still stands from the game before.
+int CountPlayerGame(Shell& shell);
 
 // Clears the player file at the first game of a month, judged by the record
-// in the shared buffer (record 1). Returns true when the file was cleared.
+// in the shared buffer (record 1); a replay skips the test where the
+// program's parameters say so. Returns true when the file was cleared.
 bool PerformScoreMaintenance(Shell& shell);
 
 // Turns the play limit into the run's allowance (once per run).

@@ -75,9 +75,9 @@ struct ProgramParams {
   ScoreRoutine score_routine;
   TopPlayersLayout top_players;
   ExtraPointsOffer extra_points_offer;
-  // Whether a Yes to another game sets the replay flag, which skips the
-  // monthly reset test (and the game's full redraw) for the next game.
-  bool sets_replay_flag;
+  // Whether the games after the first of a run skip the monthly reset test
+  // (otherwise it runs before every game).
+  bool replay_skips_monthly_reset;
   // The in-game help's fifth item, "Reset ALL Scores".
   bool has_reset_all_scores;
 };

@@ -36,6 +36,12 @@ double UsableTotal(double total) {
   return std::isnan(total) || total < 0 ? 0 : total;
 }
 
+// Returns a total with points added, never below 0; points that are not a
+// number add nothing.
+double AddedTotal(double total, double points) {
+  return UsableTotal(UsableTotal(total) + (std::isnan(points) ? 0 : points));
+}
+
 enum class Credit { kAddPointsDelta, kStorePlayerTotal };
 
 // Returns the current player's new total; `points` are added to the stored
@@ -45,7 +51,7 @@ double CreditedTotal(const Shell& shell, Credit credit, double stored,
   if (credit == Credit::kStorePlayerTotal) {
     return UsableTotal(shell.state.player_total);
   }
-  return UsableTotal(UsableTotal(stored) + (std::isnan(points) ? 0 : points));
+  return AddedTotal(stored, points);
 }
 
 // Tells the player that this game's points did not reach the player file.
@@ -205,7 +211,9 @@ void SaveScoreTable(Shell& shell, ScoreUpdate update) {
 
 void RunScoreRoutine(Shell& shell, double points, ScoreUpdate update) {
   if (shell.params.score_routine == ScoreRoutine::kSaveScoreTable) {
-    if (update == ScoreUpdate::kStore) shell.state.player_total += points;
+    if (update == ScoreUpdate::kStore) {
+      shell.state.player_total = AddedTotal(shell.state.player_total, points);
+    }
     SaveScoreTable(shell, update);
   } else {
     UpdateScoreTable(shell, points, update);
@@ -280,10 +288,10 @@ void ShowTopPlayers(Shell& shell) {
   if (!end_chosen) WaitForEnter(shell);
 }
 
-void ShowFinalScoresAndExit(Shell& shell) {
+void ShowFinalScoresAndExit(Shell& shell, double points) {
   shell.screen().SetColours(7, 0);
   shell.screen().Clear();
-  RunScoreRoutine(shell, 0);
+  RunScoreRoutine(shell, points);
   ShowScoreListsAndExit(shell);
 }
 

@@ -28,7 +28,8 @@ void SaveScoreTable(Shell& shell, ScoreUpdate update = ScoreUpdate::kStore);
 
 // Runs the score routine the program uses (from its parameters) for a game's
 // points: UpdateScoreTable adds them; a program that keeps its own running
-// total has them added to state.player_total, which SaveScoreTable stores.
+// total has them added to state.player_total (never below 0), which
+// SaveScoreTable stores.
 void RunScoreRoutine(Shell& shell, double points,
                      ScoreUpdate update = ScoreUpdate::kStore);
 
@@ -47,9 +48,10 @@ int DrawTopPlayersHeader(Shell& shell);
 // Lists the score table page by page (the standings in competition mode).
 void ShowTopPlayers(Shell& shell);
 
-// The end of a program after play: stores pending points, shows the final
-// list and ends the program.
-[[noreturn]] void ShowFinalScoresAndExit(Shell& shell);
+// The end of a program after play: stores `points` (what a quit costs,
+// where it costs anything) with any pending ones, shows the final list and
+// ends the program.
+[[noreturn]] void ShowFinalScoresAndExit(Shell& shell, double points = 0);
 [[noreturn]] void ShowScoreListsAndExit(Shell& shell);
 
 }  // namespace shell

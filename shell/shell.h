@@ -66,7 +66,8 @@ struct ProgramState {
   int player_record_number = 0;
   double player_total = 0;
   int games_counter = 0;
-  int replay_flag = 0;
+  // The games started in this run; the games after the first are replays.
+  int games_in_run = 0;
   int allowance_computed = 0;
   int allowance_retried = 0;
 

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/safe_write.h"
+#include "shell/computer_record.h"
 #include "shell/hot_input.h"
 #include "shell/player_file.h"
 #include "shell/record_file.h"
@@ -27,7 +28,6 @@ constexpr int kFirstListRow = 7;
 constexpr int kLastListRow = 21;
 constexpr size_t kOriginWidth = 35;
 constexpr size_t kEntryNameWidth = 25;
-constexpr const char* kComputerPlayer = "COMPUTER PLAYER";
 
 // Scores read from the file are held within the widest number the score
 // column can show before the plays column begins (eight characters), so a
@@ -178,7 +178,7 @@ void UpdateStandingsFile(Shell& shell) {
     shell.player_record = players.Read(n);
     const PlayerRecord& player = shell.player_record;
     const std::string name = player.player_name();
-    if (NameKey(name) == kComputerPlayer) continue;
+    if (NameKey(name) == kComputerPlayerName) continue;
     // A total that is not a finite number is never handed on as a score.
     const double total =
         std::isfinite(player.total_score()) ? player.total_score() : 0;

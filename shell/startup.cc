@@ -140,6 +140,10 @@ void ReadConfigFile(Shell& shell) {
       UpperCased(ConfigLine(state, map.maintenance_line));
 }
 
+const std::vector<std::string>& ConfigLines(const Shell& shell) {
+  return shell.state.config_lines;
+}
+
 void BuildMonthLengths(Shell& shell) {
   shell.state.month_lengths = MonthLengthsFor(shell.calendar().Today().year);
   shell.state.spread_factor = shell.competition_flag != 0 ? 0 : 27;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/calendar.h"
 #include "shell/shell.h"
@@ -21,6 +22,10 @@ void InitConsoleWindow(Shell& shell);
 void EnsureSingleInstance(Shell& shell);
 void ReadConfigFile(Shell& shell);
 void BuildMonthLengths(Shell& shell);
+
+// Returns the configuration file's lines as start-up read them, line 1
+// first; the games take their own settings from them.
+const std::vector<std::string>& ConfigLines(const Shell& shell);
 
 // Returns the numeric value of a configuration text: its leading number
 // (leading blanks skipped, 0 when there is none) taken to the nearest whole

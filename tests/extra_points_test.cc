@@ -111,6 +111,10 @@ TEST_F(ExtraPointsTest, OfferDrawChoosesTheGame) {
     Shell& shell = NewShell(draws, c.program);
     script().Keys(keys);
     const ExtraPointsResult result = OfferExtraPointsGame(shell);
+    // A game played stops on its last screen, its points decided, until
+    // it is closed with Enter.
+    EXPECT_EQ(script().steps_left(), c.outcome == kNothing ? 0u : 1u);
+    if (result.shown) CloseExtraPointsGame(shell);
 
     const bool offers =
         shell.params.extra_points_offer != ExtraPointsOffer::kNone;

@@ -241,7 +241,7 @@ TEST_F(PlayerFileTest, MonthlyReset) {
         FileBytes({MakeRecord("BOB", c.first_period, 40, 9, "11-30-26", 2),
                    MakeRecord("ALICE", "11", 500, 30, "11-29-26", 1)}));
     Shell& shell = Start(0, c.maintenance);
-    shell.state.replay_flag = c.replay;
+    shell.state.games_in_run = c.replay;
     const int64_t before = harness_.clock().NowMs();
     CountPlayerGame(shell);
 

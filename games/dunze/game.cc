@@ -1,14 +1,14 @@
 #include "games/dunze/game.h"
 
-#include "games/dunze/computer_record.h"
 #include "games/dunze/turn_loop.h"
+#include "shell/computer_record.h"
 #include "shell/in_game.h"
 
 namespace games::dunze {
 namespace {
 
 // The step after the log-in: the computer's record, made once.
-void AfterLogin(shell::Shell& shell) { EnsureComputerRecord(shell); }
+void AfterLogin(shell::Shell& shell) { shell::EnsureComputerRecord(shell); }
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 
 #include "games/dunze/screen_items.h"
 #include "shell/hot_input.h"
+#include "shell/panel_view.h"
 #include "shell/score_table.h"
 #include "shell/screen_primitives.h"
-#include "shell/standings.h"
 #include "shell/startup.h"
 
 namespace games::dunze {
@@ -33,12 +33,11 @@ std::string ReadEntry(shell::Shell& shell, const shell::EntryField& field,
 }  // namespace
 
 void DrawDunzeScreen(shell::Shell& shell) {
-  const double top_score =
-      shell.competition_flag != 0 ? shell::BestStandingsScore(shell) : 0;
+  const shell::PanelView panel = shell::MakePanelView(shell);
   platform::Screen& screen = shell.screen();
   screen.SetColours(7, 0);
   screen.Clear();
-  shell::DrawItems(shell, PanelItems(shell, top_score));
+  shell::DrawItems(shell, PanelItems(panel));
 }
 
 void DrawRacks(shell::Shell& shell) { shell::DrawItems(shell, TableItems()); }
@@ -46,12 +45,13 @@ void DrawRacks(shell::Shell& shell) { shell::DrawItems(shell, TableItems()); }
 void ShowDunzeScores(shell::Shell& shell, const DunzeHand& hand) {
   PrintNumber(shell, hand.player_hand_points, 3, 12, 63, 15, 0);
   PrintNumber(shell, hand.computer_hand_points, 3, 12, 75, 15, 0);
-  PrintNumber(shell, shell.state.player_total, 5, 8, 69, 15, 0);
+  PrintNumber(shell, shell::MakePanelView(shell).player_total, 5, 8, 69, 15, 0);
 }
 
 void ShowDunzeGameCounter(shell::Shell& shell) {
-  if (shell.competition_flag == 0) return;
-  PrintNumber(shell, shell.state.games_counter, 3, 5, 62, 15, 0);
+  const shell::PanelView panel = shell::MakePanelView(shell);
+  if (!panel.competing) return;
+  PrintNumber(shell, panel.games_counter, 3, 5, 62, 15, 0);
 }
 
 void ShowPlayerRack(shell::Shell& shell, const Rack& rack) {

@@ -127,21 +127,20 @@ void AddChoice(std::vector<ScreenItem>& items, int row, std::string text,
 
 }  // namespace
 
-std::vector<ScreenItem> PanelItems(const shell::Shell& shell,
-                                   double top_score) {
-  const bool competing = shell.competition_flag != 0;
+std::vector<ScreenItem> PanelItems(const shell::PanelView& panel) {
   std::vector<ScreenItem> items = {
       {1, 64, " D  U  N  Z  E ", 15, 1},
       {3, 75, "Score", kLabel, 0},
       {4, 63, "  Game     To Beat", kLabel, 0},
   };
-  if (competing) {
+  if (panel.competing) {
     items.push_back({5, 66, "of", kLabel, 0});
-    items.push_back({5, 69, shell.play_allowance_text, kValue, 0});
-    items.push_back({5, 75,
-                     shell::FormatNumberField(
-                         static_cast<int64_t>(std::trunc(top_score)), 5),
-                     kValue, 0});
+    items.push_back({5, 69, panel.play_allowance_text, kValue, 0});
+    items.push_back(
+        {5, 75,
+         shell::FormatNumberField(
+             static_cast<int64_t>(std::trunc(panel.score_to_beat)), 5),
+         kValue, 0});
   } else {
     items.push_back({5, 62, "Unlimited", kValue, 0});
     items.push_back({5, 76, "N/A", kValue, 0});
@@ -154,7 +153,7 @@ std::vector<ScreenItem> PanelItems(const shell::Shell& shell,
   items.insert(items.end(), fixed.begin(), fixed.end());
   const std::vector<ScreenItem> buttons = ButtonItems();
   items.insert(items.end(), buttons.begin(), buttons.end());
-  std::string name = shell::TrimRight(shell.current_player);
+  std::string name = shell::TrimRight(panel.player_name);
   name.erase(0, name.find_first_not_of(' '));
   items.push_back({.row = 25,
                    .col = shell::kCentred,

@@ -9,16 +9,15 @@
 
 #include "games/dunze/rules.h"
 #include "shell/hot_spots.h"
+#include "shell/panel_view.h"
 #include "shell/screen_items.h"
-#include "shell/shell.h"
 
 namespace games::dunze {
 
 // The right-hand panel: the title, the score headings, the games and the
-// score to beat (`top_score`, shown in competition mode only), the Help,
-// Scores and Quit buttons, and the "Now Playing" line.
-std::vector<shell::ScreenItem> PanelItems(const shell::Shell& shell,
-                                          double top_score);
+// score to beat (shown in competition mode only), the Help, Scores and Quit
+// buttons, and the "Now Playing" line.
+std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel);
 
 // Both racks as staircases of frames (the player's with its slot numbers,
 // the computer's shaded face down), their upward labels, and the deck and

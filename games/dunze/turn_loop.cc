@@ -1,12 +1,13 @@
 #include "games/dunze/turn_loop.h"
 
 #include "games/dunze/computer.h"
-#include "games/dunze/computer_record.h"
 #include "games/dunze/play_screen.h"
 #include "games/dunze/popups.h"
 #include "games/dunze/screen_items.h"
 #include "platform/safe_write.h"
+#include "shell/computer_record.h"
 #include "shell/in_game.h"
+#include "shell/panel_view.h"
 #include "shell/player_file.h"
 #include "shell/score_table.h"
 #include "shell/screen_primitives.h"
@@ -28,8 +29,9 @@ void SettleAndStore(shell::Shell& shell, DunzeHand& hand) {
   const Settlement settlement = SettleHand(hand);
   ShowHandResult(shell, settlement);
   if (!settlement.store) return;
-  shell::RunScoreRoutine(shell, settlement.player_points);
-  AddComputerPoints(shell, settlement.computer_points);
+  shell::StoreGamePoints(shell, settlement.player_points,
+                         /*offer_extra=*/false);
+  shell::AddComputerPoints(shell, settlement.computer_points);
   ShowDunzeScores(shell, hand);
 }
 
@@ -60,9 +62,7 @@ void ShowScores(shell::Shell& shell, const DunzeHand& hand) {
 void QuitHand(shell::Shell& shell, const DunzeHand& hand) {
   const int loss = QuitLoss(hand);
   if (!AskQuitHand(shell, loss)) return;
-  shell.state.player_total -= loss;
-  shell::SaveScoreTable(shell);
-  shell::ShowFinalScoresAndExit(shell);
+  shell::ShowFinalScoresAndExit(shell, -loss);
 }
 
 // The player's take or draw; returns false when the answer was no move.
@@ -146,7 +146,7 @@ void PlayDunzeGame(shell::Shell& shell) {
 }
 
 void ResetAllScores(shell::Shell& shell) {
-  if (shell.competition_flag != 0) return;
+  if (shell::MakePanelView(shell).competing) return;
   if (!platform::RemoveFile(shell::PlayerFilePath(shell))) {
     shell::ShowMessageScreen(shell,
                              {.line1 = "The player file could not be deleted!",
@@ -154,7 +154,7 @@ void ResetAllScores(shell::Shell& shell) {
                              0);
     return;
   }
-  shell.state.player_total = 0;
+  // The program starts again with a fresh shell: no total carries over.
   shell::RestartProgram(shell);
 }
 

@@ -1,16 +1,15 @@
 #include "games/mulvex/play_screen.h"
 
-#include <cstdint>
 #include <string>
 
 #include "games/mulvex/card_images.h"
 #include "games/mulvex/screen_items.h"
 #include "platform/colours.h"
 #include "shell/hot_input.h"
+#include "shell/panel_view.h"
 #include "shell/score_table.h"
 #include "shell/screen_items.h"
 #include "shell/screen_primitives.h"
-#include "shell/standings.h"
 
 namespace games::mulvex {
 namespace {
@@ -21,14 +20,6 @@ constexpr int kLabelFg = colour::kYellow;
 constexpr int kPlayEcho = 38;
 constexpr int kSuitEcho = 54;
 constexpr int kTotalWidth = 7;
-
-// The score to beat as the panel shows it: the standings' highest score in
-// competition mode, else "N/A".
-std::string ScoreToBeatText(shell::Shell& shell) {
-  if (shell.competition_flag == 0) return "N/A";
-  const double best = shell::BestStandingsScore(shell);
-  return shell::FormatNumberField(static_cast<int64_t>(best), 5);
-}
 
 void PrintNumber(shell::Shell& shell, double value, int width, int fg, int row,
                  int col) {
@@ -43,8 +34,9 @@ void DrawMulvexScreen(shell::Shell& shell) {
   shell.screen().Clear();
   shell::DrawBox(shell, kPanelTop, kPanelLeft, kPanelBottom, kPanelRight,
                  shell::kBoxDouble, colour::kLightBlue, colour::kBlack);
-  shell::DrawItems(shell, BoardLabelItems(shell));
-  shell::DrawItems(shell, PanelLabelItems(shell, ScoreToBeatText(shell)));
+  const shell::PanelView panel = shell::MakePanelView(shell);
+  shell::DrawItems(shell, BoardLabelItems(shell.params, panel));
+  shell::DrawItems(shell, PanelLabelItems(panel));
   ShowMulvexTotal(shell);
   shell::DrawItems(shell, OptionItems());
 }
@@ -97,13 +89,15 @@ void ShowComputerCount(shell::Shell& shell, int count) {
 }
 
 void ShowMulvexGameCounter(shell::Shell& shell) {
-  if (shell.competition_flag == 0) return;
-  PrintNumber(shell, shell.state.games_counter, 3, colour::kWhite, 5, 64);
+  const shell::PanelView panel = shell::MakePanelView(shell);
+  if (!panel.competing) return;
+  PrintNumber(shell, panel.games_counter, 3, colour::kWhite, 5, 64);
 }
 
 void ShowMulvexTotal(shell::Shell& shell) {
   shell::ClearRowSpan(shell, 13, 69, kTotalWidth, 0);
-  PrintNumber(shell, shell.state.player_total, 0, colour::kWhite, 13, 69);
+  PrintNumber(shell, shell::MakePanelView(shell).player_total, 0,
+              colour::kWhite, 13, 69);
 }
 
 void ClearHandArea(shell::Shell& shell) {

@@ -1,7 +1,7 @@
 #include "games/mulvex/rules.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/event.h"
 
@@ -138,9 +138,8 @@ int LoserCardPoints(const MulvexState& state, Side winner) {
                                             : state.player_hand);
 }
 
-double TotalAfterHand(double player_total, Side winner, int loser_points) {
-  if (winner == Side::kPlayer) return player_total + loser_points;
-  return std::max(0.0, player_total - loser_points);
+int HandPoints(Side winner, int loser_points) {
+  return winner == Side::kPlayer ? loser_points : -loser_points;
 }
 
 double QuitLoss(double player_total) {

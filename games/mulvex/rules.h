@@ -19,7 +19,7 @@
 //     kLaid, kPassed: the computer's turn (TakeComputerTurn), then the
 //       player's turn again unless the hand is over
 //     kPlayerWon, kPlayerLost: the hand is over
-//   at its end: LoserCardPoints and TotalAfterHand give the new total.
+//   at its end: LoserCardPoints and HandPoints give the points stored.
 #ifndef GAMES_MULVEX_RULES_H_
 #define GAMES_MULVEX_RULES_H_
 
@@ -116,9 +116,9 @@ TurnResult AnswerSuit(MulvexState& state, int slot, std::string_view key);
 // Returns the points of the cards the loser of a hand holds.
 int LoserCardPoints(const MulvexState& state, Side winner);
 
-// Returns the player's total after a hand: the loser's points added for a
-// win, taken off for a loss but never below 0.
-double TotalAfterHand(double player_total, Side winner, int loser_points);
+// Returns the points a hand brings the player's total: the loser's points,
+// taken off for a loss (the total never falls below 0).
+int HandPoints(Side winner, int loser_points);
 
 // Returns what quitting a hand costs: the integer part of half the total
 // (never below 0), so the player keeps the larger half.

@@ -273,21 +273,10 @@ TEST(MulvexScoreTest, TheWinnerScoresTheLosersCards) {
   EXPECT_EQ(LoserCardPoints(state, Side::kPlayer), 38);
   EXPECT_EQ(LoserCardPoints(state, Side::kComputer), 10);
 
-  struct Case {
-    double total;
-    Side winner;
-    int points;
-    double after;
-  };
-  const std::vector<Case> cases = {
-      {100, Side::kPlayer, 38, 138}, {0, Side::kPlayer, 390, 390},
-      {25, Side::kComputer, 40, 0},  {40, Side::kComputer, 40, 0},
-      {41, Side::kComputer, 40, 1},  {1e9, Side::kComputer, 15, 1e9 - 15},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(TotalAfterHand(c.total, c.winner, c.points), c.after)
-        << c.total << " " << c.points;
-  }
+  // The winner's points are the loser's cards: the player's total gains
+  // them or loses them (the shell keeps a total from falling below 0).
+  EXPECT_EQ(HandPoints(Side::kPlayer, 38), 38);
+  EXPECT_EQ(HandPoints(Side::kComputer, 10), -10);
 }
 
 TEST(MulvexScoreTest, QuittingCostsTheSmallerHalfOfTheTotal) {

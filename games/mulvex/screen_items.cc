@@ -1,9 +1,12 @@
 #include "games/mulvex/screen_items.h"
 
+#include <cstdint>
+
 #include "games/mulvex/card_images.h"
 #include "games/mulvex/rules.h"
 #include "platform/colours.h"
 #include "platform/event.h"
+#include "shell/standings.h"
 
 namespace games::mulvex {
 namespace {
@@ -73,8 +76,9 @@ std::vector<shell::ScreenItem> CardItems(CardPlace place, std::string_view card,
   return items;
 }
 
-std::vector<shell::ScreenItem> BoardLabelItems(const shell::Shell& shell) {
-  const std::string title = " " + std::string(shell.params.spaced_title) + " ";
+std::vector<shell::ScreenItem> BoardLabelItems(
+    const shell::ProgramParams& params, const shell::PanelView& panel) {
+  const std::string title = " " + std::string(params.spaced_title) + " ";
   return {
       {1, shell::kCentred, title, colour::kWhite, colour::kBlue},
       {6, 1, "DISCARD PILE \xAF\xAF\xAF", colour::kLightCyan, 0},
@@ -86,23 +90,27 @@ std::vector<shell::ScreenItem> BoardLabelItems(const shell::Shell& shell) {
       {9, 1, std::string(56, '\xCD') + '\xB9', colour::kLightBlue, 0},
       {.row = 25,
        .col = shell::kCentred,
-       .text = "Player: " + shell.current_player,
+       .text = "Player: " + panel.player_name,
        .fg = colour::kWhite,
        .highlight = Highlight{0, 7, colour::kLightCyan}},
   };
 }
 
-std::vector<shell::ScreenItem> PanelLabelItems(const shell::Shell& shell,
-                                               std::string_view score_to_beat) {
+std::vector<shell::ScreenItem> PanelLabelItems(const shell::PanelView& panel) {
   std::vector<shell::ScreenItem> items = {{4, 67, "Game", kLabel, 0}};
-  if (shell.competition_flag != 0) {
+  if (panel.competing) {
     items.push_back({5, 68, "of", kLabel, 0});
-    items.push_back({5, 71, shell.play_allowance_text, kValue, 0});
+    items.push_back({5, 71, panel.play_allowance_text, kValue, 0});
   } else {
     items.push_back({5, 64, "Unlimited", kValue, 0});
   }
+  // The standings' highest score in competition mode, else "N/A".
+  const std::string score_to_beat =
+      panel.competing ? shell::FormatNumberField(
+                            static_cast<int64_t>(panel.score_to_beat), 5)
+                      : "N/A";
   items.push_back({8, 62, "Score To Beat", kLabel, 0});
-  items.push_back({9, 67, std::string(score_to_beat), kValue, 0});
+  items.push_back({9, 67, score_to_beat, kValue, 0});
   items.push_back({12, 64, "High Score", kLabel, 0});
   return items;
 }

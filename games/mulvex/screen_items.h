@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "shell/hot_spots.h"
+#include "shell/panel_view.h"
+#include "shell/program_params.h"
 #include "shell/screen_items.h"
-#include "shell/shell.h"
 
 namespace games::mulvex {
 
@@ -48,13 +49,13 @@ std::vector<shell::ScreenItem> CardItems(CardPlace place, std::string_view card,
 
 // The board's fixed labels left of the panel: the title, the pile's and the
 // deck's labels, the computer's count labels and the player line.
-std::vector<shell::ScreenItem> BoardLabelItems(const shell::Shell& shell);
+std::vector<shell::ScreenItem> BoardLabelItems(
+    const shell::ProgramParams& params, const shell::PanelView& panel);
 
 // The panel's labels: the games and their allowance ("Unlimited" outside
-// competition mode), the score to beat (`score_to_beat` as shown) and the
-// high score's label.
-std::vector<shell::ScreenItem> PanelLabelItems(const shell::Shell& shell,
-                                               std::string_view score_to_beat);
+// competition mode), the score to beat ("N/A" outside competition mode) and
+// the high score's label.
+std::vector<shell::ScreenItem> PanelLabelItems(const shell::PanelView& panel);
 
 // The options head and the Help, Scores and Quit buttons, which answer "H",
 // "S" and "Q" at once.

@@ -7,6 +7,7 @@
 #include "games/mulvex/play_screen.h"
 #include "games/mulvex/popups.h"
 #include "shell/in_game.h"
+#include "shell/panel_view.h"
 #include "shell/player_file.h"
 #include "shell/score_table.h"
 
@@ -29,11 +30,9 @@ TurnResult AskSuit(shell::Shell& shell, MulvexState& state, int slot) {
 
 // The quit question; a Yes costs the points it shows and ends the run.
 void OfferQuit(shell::Shell& shell) {
-  double& total = shell.state.player_total;
-  const double loss = QuitLoss(total);
+  const double loss = QuitLoss(shell::MakePanelView(shell).player_total);
   if (!AskQuitGame(shell, shell::SetScreenTextNumber(loss, 0))) return;
-  total -= loss;
-  shell::ShowFinalScoresAndExit(shell);
+  shell::ShowFinalScoresAndExit(shell, -loss);
 }
 
 // The computer's turn; returns the winner when it ended the hand.
@@ -127,32 +126,25 @@ void FinishMulvexHand(shell::Shell& shell, const MulvexState& state,
                       Side winner) {
   const int points = LoserCardPoints(state, winner);
   const std::string shown = shell::SetScreenTextNumber(points, 0);
-  double& total = shell.state.player_total;
-  total = TotalAfterHand(total, winner, points);
-  if (winner == Side::kPlayer) {
-    MulvexPopup(shell, MulvexMessage::kPlayerWins, shown);
-    shell::SaveScoreTable(shell);
-    ClearHandArea(shell);
-  } else {
-    MulvexPopup(shell, MulvexMessage::kPlayerLoses, shown);
-    shell::SaveScoreTable(shell);
-  }
+  const bool won = winner == Side::kPlayer;
+  MulvexPopup(shell,
+              won ? MulvexMessage::kPlayerWins : MulvexMessage::kPlayerLoses,
+              shown);
+  shell::StoreGamePoints(shell, HandPoints(winner, points),
+                         /*offer_extra=*/false);
+  if (won) ClearHandArea(shell);
   ShowMulvexTotal(shell);
   // When the month's allowance is used up the run ends without the
   // question, and the prompt stays as it was.
-  const shell::ProgramState& program = shell.state;
-  if (shell.competition_flag == 0 ||
-      program.games_counter < program.play_limit) {
-    ClearPromptRow(shell);
-  }
+  if (!shell::PlayLimitReached(shell)) ClearPromptRow(shell);
   shell::OfferNextGame(shell);
 }
 
 void PlayMulvexGame(shell::Shell& shell, MulvexState& state) {
-  shell::CountPlayerGame(shell);
+  const bool first_game = shell::CountPlayerGame(shell) == 1;
   state.drew_this_turn = 0;
   // A replayed game keeps the screen as the last one left it.
-  if (shell.state.replay_flag == 0) DrawMulvexScreen(shell);
+  if (first_game) DrawMulvexScreen(shell);
   DealHand(state, BuildShuffledDeck(shell.random()));
   const Side winner = PlayHand(shell, state);
   FinishMulvexHand(shell, state, winner);

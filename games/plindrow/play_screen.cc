@@ -6,10 +6,10 @@
 #include "games/plindrow/screen_items.h"
 #include "platform/colours.h"
 #include "shell/hot_input.h"
+#include "shell/panel_view.h"
 #include "shell/score_table.h"
 #include "shell/screen_items.h"
 #include "shell/screen_primitives.h"
-#include "shell/standings.h"
 
 namespace games::plindrow {
 namespace {
@@ -37,16 +37,13 @@ void DrawPlindrowScreen(shell::Shell& shell) {
   shell.screen().SetColours(colour::kLightGrey, colour::kBlack);
   shell.screen().Clear();
   shell::DrawItems(shell, ColumnLabelItems());
-  const double score_to_beat =
-      shell.competition_flag != 0 ? shell::BestStandingsScore(shell) : 0;
-  shell::DrawItems(shell, PanelItems(shell, score_to_beat));
+  shell::DrawItems(shell, PanelItems(shell::MakePanelView(shell)));
 }
 
 void ShowPlindrowStatus(shell::Shell& shell) {
-  if (shell.competition_flag != 0) {
-    PrintNumber(shell, shell.state.games_counter, 3, 5, 57);
-  }
-  PrintNumber(shell, shell.state.player_total, 6, 9, 72);
+  const shell::PanelView panel = shell::MakePanelView(shell);
+  if (panel.competing) PrintNumber(shell, panel.games_counter, 3, 5, 57);
+  PrintNumber(shell, panel.player_total, 6, 9, 72);
 }
 
 void DrawAllCardBacks(shell::Shell& shell) {

@@ -62,22 +62,21 @@ std::vector<shell::ScreenItem> ColumnLabelItems() {
   return items;
 }
 
-std::vector<shell::ScreenItem> PanelItems(const shell::Shell& shell,
-                                          double score_to_beat) {
+std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel) {
   std::vector<shell::ScreenItem> items = {
       {1, 58, " PLINDROW Solitaire ", colour::kBlue, colour::kLightGrey},
       {3, 74, "Score", kLabel},
       {4, 60, "Game         To Beat", kLabel},
   };
-  if (shell.competition_flag != 0) {
+  if (panel.competing) {
     items.push_back({5, 60, " of", colour::kLightCyan});
     items.push_back(
         {5, 74,
-         shell::FormatNumberField(static_cast<int64_t>(score_to_beat), 5),
+         shell::FormatNumberField(static_cast<int64_t>(panel.score_to_beat), 5),
          colour::kWhite, 0});
-    items.push_back(
-        {5, 63, " " + shell::SetScreenTextNumber(shell.state.play_limit, 0),
-         colour::kWhite, 0});
+    items.push_back({5, 63,
+                     " " + shell::SetScreenTextNumber(panel.play_limit, 0),
+                     colour::kWhite, 0});
   } else {
     items.push_back({5, 58, "Unlimited", colour::kLightCyan});
     items.push_back({5, 75, "N/A", colour::kLightCyan});
@@ -93,7 +92,7 @@ std::vector<shell::ScreenItem> PanelItems(const shell::Shell& shell,
       {13, 72, "Left", colour::kWhite},
       {.row = 25,
        .col = shell::kCentred,
-       .text = "Now Playing: " + Trimmed(shell.current_player),
+       .text = "Now Playing: " + Trimmed(panel.player_name),
        .fg = colour::kWhite,
        .highlight = Highlight{0, 11, colour::kLightCyan}},
   };

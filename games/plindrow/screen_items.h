@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "shell/hot_spots.h"
+#include "shell/panel_view.h"
 #include "shell/screen_items.h"
-#include "shell/shell.h"
 
 namespace games::plindrow {
 
@@ -19,10 +19,9 @@ namespace games::plindrow {
 std::vector<shell::ScreenItem> ColumnLabelItems();
 
 // The panel's fixed texts, the deck picture and the "Now Playing" line. In
-// competition mode the games row shows " of", the play limit and
-// `score_to_beat`; otherwise "Unlimited" and "N/A".
-std::vector<shell::ScreenItem> PanelItems(const shell::Shell& shell,
-                                          double score_to_beat);
+// competition mode the games row shows " of", the play limit and the score
+// to beat; otherwise "Unlimited" and "N/A".
+std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel);
 
 // The four buttons of the turn panel (rows 17 to 20); a click from the
 // opening bracket to the cell before the closing one answers the letter at

@@ -118,9 +118,8 @@ void FinishPlindrowGame(shell::Shell& shell, PlindrowState& state) {
 
 void PlayPlindrowGame(shell::Shell& shell, PlindrowState& state) {
   StartGame(state);
-  shell::CountPlayerGame(shell);
   // Later games of a run draw their faces over the last game's screen.
-  const bool replay = shell.state.replay_flag != 0;
+  const bool replay = shell::CountPlayerGame(shell) > 1;
   if (!replay) DrawPlindrowScreen(shell);
   ShowPlindrowStatus(shell);
   DealGame(state, shell.random());

@@ -5,10 +5,10 @@
 #include "games/quelpad/screen_items.h"
 #include "platform/colours.h"
 #include "shell/hot_input.h"
+#include "shell/panel_view.h"
 #include "shell/score_table.h"
 #include "shell/screen_items.h"
 #include "shell/screen_primitives.h"
-#include "shell/standings.h"
 
 namespace games::quelpad {
 namespace {
@@ -53,9 +53,7 @@ void DrawQuelpadScreen(shell::Shell& shell, const QuelpadState& state) {
   shell.screen().SetColours(colour::kLightGrey, colour::kBlack);
   shell.screen().Clear();
   DrawSquareGrid(shell, state);
-  const double score_to_beat =
-      shell.competition_flag != 0 ? shell::BestStandingsScore(shell) : 0;
-  shell::DrawItems(shell, PanelItems(shell, score_to_beat));
+  shell::DrawItems(shell, PanelItems(shell::MakePanelView(shell)));
 }
 
 void DrawSquareGrid(shell::Shell& shell, const QuelpadState& state) {
@@ -91,13 +89,12 @@ void DrawDicePair(shell::Shell& shell, int die1, int die2) {
 }
 
 void ShowQuelpadStatus(shell::Shell& shell, const QuelpadState& state) {
+  const shell::PanelView panel = shell::MakePanelView(shell);
   PrintNumber(shell, state.extra_rolls, 13, 73, 2);
   PrintNumber(shell, state.column_bonus_tally, 12, 73, 2);
   PrintNumber(shell, state.game_score, 9, 61, 5);
-  if (shell.competition_flag != 0) {
-    PrintNumber(shell, shell.state.games_counter, 6, 58, 3);
-  }
-  PrintNumber(shell, shell.state.player_total, 9, 73, 6);
+  if (panel.competing) PrintNumber(shell, panel.games_counter, 6, 58, 3);
+  PrintNumber(shell, panel.player_total, 9, 73, 6);
 }
 
 void DrawSquaresButtons(shell::Shell& shell) {

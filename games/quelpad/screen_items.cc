@@ -110,22 +110,21 @@ std::vector<ScreenItem> ColumnBonusItems(const QuelpadState& state) {
   return items;
 }
 
-std::vector<ScreenItem> PanelItems(const shell::Shell& shell,
-                                   double score_to_beat) {
-  const bool competing = shell.competition_flag != 0;
+std::vector<ScreenItem> PanelItems(const shell::PanelView& panel) {
   std::vector<ScreenItem> items = {
       {2, 61, " Q U E L P A D ", colour::kWhite, colour::kBlue},
       {4, 74, "Score", kHeadingFg, kBlack},
       {5, 62, "Game       To Beat", kHeadingFg, kBlack},
   };
-  if (competing) {
+  if (panel.competing) {
     items.push_back({6, 62, "of", colour::kLightCyan, kBlack});
     items.push_back(
-        {6, 65, Trimmed(shell.play_allowance_text), kNumberFg, kBlack});
-    items.push_back({6, 74,
-                     shell::FormatNumberField(
-                         static_cast<int64_t>(std::trunc(score_to_beat)), 5),
-                     kNumberFg, kBlack});
+        {6, 65, Trimmed(panel.play_allowance_text), kNumberFg, kBlack});
+    items.push_back(
+        {6, 74,
+         shell::FormatNumberField(
+             static_cast<int64_t>(std::trunc(panel.score_to_beat)), 5),
+         kNumberFg, kBlack});
   } else {
     items.push_back({6, 60, "UNLIMITED", kNumberFg, kBlack});
     items.push_back({6, 75, "N/A", kNumberFg, kBlack});
@@ -136,7 +135,7 @@ std::vector<ScreenItem> PanelItems(const shell::Shell& shell,
       {13, 59, "Xtra Rolls  :", kLabelFg, kBlack},
       {.row = 25,
        .col = shell::kCentred,
-       .text = "Player: " + shell.current_player,
+       .text = "Player: " + panel.player_name,
        .fg = colour::kWhite,
        .highlight = Highlight{0, 7, colour::kLightCyan}},
   };

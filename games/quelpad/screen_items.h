@@ -10,8 +10,8 @@
 
 #include "games/quelpad/rules.h"
 #include "shell/hot_spots.h"
+#include "shell/panel_view.h"
 #include "shell/screen_items.h"
-#include "shell/shell.h"
 
 namespace games::quelpad {
 
@@ -35,10 +35,8 @@ std::vector<shell::ScreenItem> ColumnBonusItems(const QuelpadState& state);
 
 // The panel right of the board as DrawQuelpadScreen draws it: the title, the
 // headings, the games allowance and the score to beat of the current mode,
-// the labels and the player line. `score_to_beat` is shown in competition
-// mode only.
-std::vector<shell::ScreenItem> PanelItems(const shell::Shell& shell,
-                                          double score_to_beat);
+// the labels and the player line.
+std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel);
 
 // The Quit, Scores and Help buttons: their insides answer Q, S and H.
 std::vector<shell::ScreenItem> ButtonItems();

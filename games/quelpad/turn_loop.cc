@@ -5,6 +5,7 @@
 #include "shell/in_game.h"
 #include "shell/player_file.h"
 #include "shell/score_table.h"
+#include "shell/startup.h"
 #include "shell/title_menu.h"
 
 namespace games::quelpad {
@@ -34,8 +35,7 @@ void PlayEntries(shell::Shell& shell, QuelpadRun& run) {
       case EntryOutcome::kConfirmQuit:
         if (shell::ConfirmQuit(shell) == 1) {
           ApplyQuitPenalty(state, run.settings);
-          shell::UpdateScoreTable(shell, state.game_score);
-          shell::ShowFinalScoresAndExit(shell);
+          shell::ShowFinalScoresAndExit(shell, state.game_score);
         }
         buttons_shown = false;
         break;
@@ -98,20 +98,20 @@ void FinishQuelpadGame(shell::Shell& shell, QuelpadRun& run, bool won) {
   shell::OfferNextGame(shell);
   ClearButtonArea(shell);
   DrawDiceBlocks(shell);
-  run.board_only = true;
 }
 
 void PlayQuelpadGame(shell::Shell& shell, QuelpadRun& run) {
   QuelpadState& state = run.state;
-  shell::CountPlayerGame(shell);
+  const bool first_game = shell::CountPlayerGame(shell) == 1;
   state.game_score = 0;
-  run.settings = ReadQuelpadSettings(shell.state.config_lines);
+  run.settings = ReadQuelpadSettings(shell::ConfigLines(shell));
   DealSquareNumbers(state, shell.random());
   RollAllColumnBonuses(state, shell.random());
-  if (run.board_only) {
-    DrawSquareGrid(shell, state);
-  } else {
+  // A later game of the run deals its board over the last game's screen.
+  if (first_game) {
     DrawQuelpadScreen(shell, state);
+  } else {
+    DrawSquareGrid(shell, state);
   }
   ShowQuelpadStatus(shell, state);
   const bool won = PlayRolls(shell, run);

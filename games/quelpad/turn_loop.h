@@ -9,11 +9,10 @@
 namespace games::quelpad {
 
 // What lives from one game to the next of a run: the rules state (extra
-// rolls carry over), the settings and whether only the board is drawn anew.
+// rolls carry over) and the settings.
 struct QuelpadRun {
   QuelpadState state;
   QuelpadSettings settings;
-  bool board_only = false;  // set for every game after the first
 };
 
 // Plays one game: counts it, deals, plays its rolls and finishes it.

@@ -4,6 +4,7 @@
 
 #include "games/tobrek/screen_items.h"
 #include "shell/hot_input.h"
+#include "shell/panel_view.h"
 #include "shell/score_table.h"
 #include "shell/screen_primitives.h"
 
@@ -55,15 +56,15 @@ void DrawFrame(shell::Shell& shell) {
 
 void DrawTobrekScreen(shell::Shell& shell, bool labels_only) {
   if (!labels_only) DrawFrame(shell);
-  shell::DrawItems(shell, PlayScreenItems(shell));
+  shell::DrawItems(shell, PanelItems(shell::MakePanelView(shell)));
+  shell::DrawItems(shell, ControlItems());
 }
 
 void ShowTobrekStatus(shell::Shell& shell, double game_score) {
+  const shell::PanelView panel = shell::MakePanelView(shell);
   PrintNumber(shell, game_score, 3, 26, 7);
-  if (shell.competition_flag != 0) {
-    PrintNumber(shell, shell.state.games_counter, 4, 50, 3);
-  }
-  PrintNumber(shell, shell.state.player_total, 4, 26, 7);
+  if (panel.competing) PrintNumber(shell, panel.games_counter, 4, 50, 3);
+  PrintNumber(shell, panel.player_total, 4, 26, 7);
 }
 
 void DrawNumberRows(shell::Shell& shell, std::string_view number_board) {
@@ -82,7 +83,7 @@ void ShowRollStatus(shell::Shell& shell, int insurance_markers,
 std::string ReadTobrekEntry(shell::Shell& shell,
                             std::string_view number_board) {
   shell.screen().MoveCursor(20, 56);
-  return shell::GetHotInput(shell, GameBoardSpots(shell, number_board),
+  return shell::GetHotInput(shell, GameBoardSpots(number_board),
                             {.row = 20,
                              .col = 56,
                              .max_length = kEntryLength,

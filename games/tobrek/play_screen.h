@@ -19,7 +19,7 @@ namespace games::tobrek {
 void DrawTobrekScreen(shell::Shell& shell, bool labels_only = false);
 
 // Shows the game's points, the player's total and, in competition mode, the
-// games played this month (from shell.state).
+// games played this month.
 void ShowTobrekStatus(shell::Shell& shell, double game_score);
 
 // Draws the three rows of the 17-character board text beside the point

@@ -85,7 +85,7 @@ TEST_F(TobrekScreenTest, GoldenPlayAndBonusScreens) {
   ShowTobrekStatus(shell_, 650);
   DrawNumberRows(shell_, "1 3   5 9 2   7 6");
   ShowRollStatus(shell_, 1, 9);
-  const shell::HotSpotSet board = GameBoardSpots(shell_, "1 3   5 9 2   7 6");
+  const shell::HotSpotSet board = GameBoardSpots("1 3   5 9 2   7 6");
   EXPECT_TRUE(testing_support::MatchesGolden(
       screen_, "games/tobrek/testdata/play_screen.golden", &board));
 
@@ -417,9 +417,7 @@ TEST(TobrekInputTest, BonusRoundClicks) {
 }
 
 TEST(TobrekHotSpotsTest, SetsAsRegistered) {
-  ShellHarness harness;
-  shell::Shell& shell = harness.NewShell();
-  const shell::HotSpotSet board = GameBoardSpots(shell, "1 3 8 5 9 2 4 7 6");
+  const shell::HotSpotSet board = GameBoardSpots("1 3 8 5 9 2 4 7 6");
   const shell::HotSpotSet bonus = BonusRoundSpots("1   3 4 5 6 7 8 9");
   std::string board_keys;
   for (const shell::HotSpot& spot : board) {

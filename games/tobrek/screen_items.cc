@@ -60,21 +60,30 @@ std::vector<shell::ScreenItem> EntryButtonItems() {
   };
 }
 
-std::vector<shell::ScreenItem> PlayScreenItems(const shell::Shell& shell) {
+std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel) {
   std::vector<shell::ScreenItem> items = {
       {3, 13, "Current Pts:                            Games", kLabel,
        colour::kBlack},
       {4, 13, "High Score :                             of", kLabel,
        colour::kBlack},
   };
-  if (shell.competition_flag != 0) {
+  if (panel.competing) {
     items.push_back({4, 54, "of", kLabel, colour::kBlack});
-    items.push_back({4, 57, Trimmed(shell.play_allowance_text), colour::kWhite,
+    items.push_back({4, 57, Trimmed(panel.play_allowance_text), colour::kWhite,
                      colour::kBlack});
   } else {
     items.push_back({4, 51, "UNLIMITED", colour::kWhite, colour::kBlack});
   }
-  const std::vector<shell::ScreenItem> fixed = {
+  items.push_back({.row = 25,
+                   .col = shell::kCentred,
+                   .text = "Now Playing: " + Trimmed(panel.player_name),
+                   .fg = colour::kWhite,
+                   .highlight = Highlight{0, 11, colour::kLightCyan}});
+  return items;
+}
+
+std::vector<shell::ScreenItem> ControlItems() {
+  std::vector<shell::ScreenItem> items = {
       {8, 25, " ....   50 Pts ", colour::kBlack, colour::kLightGrey},
       {10, 25, " ....  100 Pts ", colour::kBlack, colour::kLightGrey},
       {12, 25, " ....  250 Pts ", colour::kBlack, colour::kLightGrey},
@@ -108,16 +117,8 @@ std::vector<shell::ScreenItem> PlayScreenItems(const shell::Shell& shell) {
        .second_highlight = Highlight{33, 4, kHot},
        .click = KeyClick('0', 31, 6)},
   };
-  items.insert(items.end(), fixed.begin(), fixed.end());
   const std::vector<shell::ScreenItem> buttons = EntryButtonItems();
   items.insert(items.end(), buttons.begin(), buttons.end());
-  const std::string now_playing =
-      "Now Playing: " + Trimmed(shell.current_player);
-  items.push_back({.row = 25,
-                   .col = shell::kCentred,
-                   .text = now_playing,
-                   .fg = colour::kWhite,
-                   .highlight = Highlight{0, 11, colour::kLightCyan}});
   return items;
 }
 
@@ -166,9 +167,8 @@ std::vector<shell::ScreenItem> BonusPromptItems() {
            .click = KeyClick('0', 31, 6)}};
 }
 
-shell::HotSpotSet GameBoardSpots(const shell::Shell& shell,
-                                 std::string_view number_board) {
-  shell::HotSpotSet set = shell::SpotsOf(PlayScreenItems(shell));
+shell::HotSpotSet GameBoardSpots(std::string_view number_board) {
+  shell::HotSpotSet set = shell::SpotsOf(ControlItems());
   AddSpots(set, BoardItems(number_board));
   return set;
 }

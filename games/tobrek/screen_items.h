@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "shell/hot_spots.h"
+#include "shell/panel_view.h"
 #include "shell/screen_items.h"
-#include "shell/shell.h"
 
 namespace games::tobrek {
 
@@ -18,9 +18,13 @@ namespace games::tobrek {
 // brackets types the key.
 std::vector<shell::ScreenItem> EntryButtonItems();
 
-// The play screen's labels, point legend, buttons, prompt and "Now Playing"
-// line. Outside competition mode the games allowance reads "UNLIMITED".
-std::vector<shell::ScreenItem> PlayScreenItems(const shell::Shell& shell);
+// The status panel's labels, the games allowance (outside competition mode
+// "UNLIMITED") and the "Now Playing" line.
+std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel);
+
+// The rest of the play screen's labels: the point legend, the buttons, the
+// roll line, the prompt and the entry buttons.
+std::vector<shell::ScreenItem> ControlItems();
 
 // The three board rows of the 17-character board text, one item per cell
 // with the blank before it; a click on a cell types the character shown
@@ -38,8 +42,7 @@ std::vector<shell::ScreenItem> BonusPromptItems();
 // The play screen's set: the Quit, Scores and Help buttons return their
 // letter at once; the board cells, the entry buttons and the prompt's 0=NONE
 // type their key.
-shell::HotSpotSet GameBoardSpots(const shell::Shell& shell,
-                                 std::string_view number_board);
+shell::HotSpotSet GameBoardSpots(std::string_view number_board);
 
 // The bonus round's set: the entry buttons, the prompt's 0=NONE and the
 // ordered board's digits.

@@ -3,8 +3,10 @@
 #include "games/tobrek/play_screen.h"
 #include "games/tobrek/popups.h"
 #include "shell/in_game.h"
+#include "shell/panel_view.h"
 #include "shell/player_file.h"
 #include "shell/score_table.h"
+#include "shell/startup.h"
 
 namespace games::tobrek {
 namespace {
@@ -41,7 +43,7 @@ void RedrawPlayScreen(shell::Shell& shell, const TobrekState& state,
 void PlayBonusRound(shell::Shell& shell, TobrekState& state) {
   ClearPlayAreas(shell);
   ShowBonusHeading(shell);  // pauses a second itself
-  const bool competing = shell.competition_flag != 0;
+  const bool competing = shell::MakePanelView(shell).competing;
   EntryResult result;
   do {
     Roll(state, shell.random());
@@ -126,14 +128,16 @@ void PlayRolls(shell::Shell& shell, TobrekState& state) {
 }  // namespace
 
 bool LoadPointDeductions(shell::Shell& shell, TobrekRun& run) {
-  const LoadedDeductions loaded = ReadPointDeductions(shell.state.config_lines);
+  const LoadedDeductions loaded =
+      ReadPointDeductions(shell::ConfigLines(shell));
   run.deductions = loaded.table;
   if (loaded.defaults_used) ShowInvalidDeductionsNotice(shell);
   return loaded.defaults_used;
 }
 
-double PointDeduction(const shell::Shell& shell, const TobrekRun& run) {
-  return -DeductionFor(run.deductions, shell.state.player_total);
+double PointDeduction(shell::Shell& shell, const TobrekRun& run) {
+  return -DeductionFor(run.deductions,
+                       shell::MakePanelView(shell).player_total);
 }
 
 void FinishTobrekGame(shell::Shell& shell, TobrekRun& run) {
@@ -168,13 +172,12 @@ void PlayTobrekGame(shell::Shell& shell, TobrekRun& run) {
   TobrekState& state = run.state;
   state.game_score = 0;
   state.bonus_reached_flag = 0;
-  shell::CountPlayerGame(shell);
+  const bool first_game = shell::CountPlayerGame(shell) == 1;
   // After a Yes to another game the last board stays and the new one is
   // drawn over it; the invalid-deductions notice clears the screen, so the
   // play screen is then drawn whole again.
   const bool notice_shown = LoadPointDeductions(shell, run);
-  if (shell.state.replay_flag == 0 || notice_shown) DrawTobrekScreen(shell);
-  shell.state.replay_flag = 0;
+  if (first_game || notice_shown) DrawTobrekScreen(shell);
   ShowTobrekStatus(shell, state.game_score);
   StartGame(state, shell.random().Next());
   PlayRolls(shell, state);

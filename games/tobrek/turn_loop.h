@@ -27,7 +27,7 @@ void PlayTobrekGame(shell::Shell& shell, TobrekRun& run);
 
 // Returns the points of a game without points: minus the deduction of the
 // bracket of the player's total.
-double PointDeduction(const shell::Shell& shell, const TobrekRun& run);
+double PointDeduction(shell::Shell& shell, const TobrekRun& run);
 
 // Scores, stores and reports the end of a game that was not quit, then
 // offers the next game.

@@ -4,6 +4,7 @@
 #include "platform/colours.h"
 #include "platform/dialogs.h"
 #include "shell/hot_input.h"
+#include "shell/panel_view.h"
 #include "shell/score_table.h"
 #include "shell/screen_primitives.h"
 
@@ -32,7 +33,7 @@ std::string ReadBoxKey(shell::Shell& shell, const VashmorBoard& board,
   platform::Screen& screen = shell.screen();
   screen.MoveCursor(row, kEchoCol);
   screen.SetCursorVisible(true);
-  std::string entry = shell::GetHotInput(shell, GameBoardSpots(shell, board),
+  std::string entry = shell::GetHotInput(shell, GameBoardSpots(board),
                                          {.row = row, .col = kEchoCol});
   screen.SetCursorVisible(false);
   return entry;
@@ -44,16 +45,17 @@ void DrawVashmorScreen(shell::Shell& shell) {
   platform::Screen& screen = shell.screen();
   screen.SetColours(colour::kLightGrey, kBlack);
   screen.Clear();
-  shell::DrawItems(shell, PanelItems(shell));
+  shell::DrawItems(shell, PanelItems(shell::MakePanelView(shell)));
 }
 
 void ShowVashmorStatus(shell::Shell& shell, double game_score) {
-  if (shell.competition_flag != 0) {
-    PrintNumber(shell, shell.state.games_counter, 3, 5, kPanelCol);
+  const shell::PanelView panel = shell::MakePanelView(shell);
+  if (panel.competing) {
+    PrintNumber(shell, panel.games_counter, 3, 5, kPanelCol);
   }
   const int score_width = kScoreFieldEnd - kPanelCol + 1;
   PrintNumber(shell, game_score, score_width, 8, kPanelCol);
-  PrintNumber(shell, shell.state.player_total, 8, 8, 72);
+  PrintNumber(shell, panel.player_total, 8, 8, 72);
 }
 
 void DrawBoard(shell::Shell& shell, const VashmorBoard& board) {

@@ -75,7 +75,7 @@ TEST_F(VashmorScreenTest, GoldenScreensOfATurn) {
   ShowVashmorStatus(shell_, state_.game_score);
   ReadFirstBox(shell_, state_.board);
 
-  const shell::HotSpotSet spots = GameBoardSpots(shell_, state_.board);
+  const shell::HotSpotSet spots = GameBoardSpots(state_.board);
   EXPECT_TRUE(MatchesGolden(
       AtRead(0), "games/vashmor/testdata/play_screen.golden", &spots));
   EXPECT_TRUE(
@@ -139,8 +139,10 @@ TEST_F(VashmorScreenTest, CompetitionRowShowsGamesLimitAndScoreToBeat) {
                            {5, 61, " of", 11, 0},
                            {5, 64, " 30", 15, 0},
                            {5, 74, "    0", 15, 0}});  // no standings yet
-  shell_.state.standings_table.push_back({.score = 98765});
-  shell_.state.standings_table.push_back({.score = 120});
+  // The uploader leaves the standings; the next drawing reads them.
+  harness_.folder().Write(
+      "VASHMOR.KVS",
+      testing_support::StandingsFileOf({{"ZED", 120}, {"YVES", 98765.5}}));
   DrawVashmorScreen(shell_);
   ExpectAllShown(screen_, {{5, 74, "98765", 15, 0}});
   EXPECT_EQ(screen_.TextAt(5, 58, 3), "   ");  // the status comes later

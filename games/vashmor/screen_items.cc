@@ -57,26 +57,33 @@ void Append(std::vector<ScreenItem>& items, std::vector<ScreenItem> more) {
 
 }  // namespace
 
-std::vector<ScreenItem> PanelItems(const shell::Shell& shell) {
+std::vector<ScreenItem> PanelItems(const shell::PanelView& panel) {
   std::vector<ScreenItem> items = {
       {1, 62, " VASHMOR ", kTitle, colour::kBlue},
       {3, 74, "Score", kLabel},
       {4, 61, "Game        To Beat", kLabel},
   };
-  if (shell.competition_flag != 0) {
-    const std::vector<shell::StandingsElement>& standings =
-        shell.state.standings_table;
-    const int64_t to_beat =
-        standings.empty() ? 0 : static_cast<int64_t>(standings.front().score);
-    Append(items,
-           {{5, 61, " of", kOf},
-            {5, 64, " " + std::to_string(shell.state.play_limit), kValue},
-            {5, 74, shell::FormatNumberField(to_beat, 5), kValue}});
+  if (panel.competing) {
+    const auto to_beat = static_cast<int64_t>(panel.score_to_beat);
+    Append(items, {{5, 61, " of", kOf},
+                   {5, 64, " " + std::to_string(panel.play_limit), kValue},
+                   {5, 74, shell::FormatNumberField(to_beat, 5), kValue}});
   } else {
     Append(items,
            {{5, kPanelCol, "Unlimited", kValue}, {5, 75, "N/A", kValue}});
   }
   items.push_back({7, kPanelCol, "Curr Score     Hi-Score", kLabel});
+  Append(items, ButtonItems());
+  items.push_back({.row = 25,
+                   .col = shell::kCentred,
+                   .text = "Player: " + panel.player_name,
+                   .fg = kPlayer,
+                   .highlight = Highlight{0, 7, kPlayerLabel}});
+  return items;
+}
+
+std::vector<ScreenItem> ButtonItems() {
+  std::vector<ScreenItem> items;
   Append(items, Button(11, "[    Scores    ]", 5, kScoresKey,
                        shell::ResultClick(std::string(1, kScoresKey))));
   Append(items, Button(13, "[     Help     ]", 6, kHelpKey,
@@ -85,11 +92,6 @@ std::vector<ScreenItem> PanelItems(const shell::Shell& shell) {
                        shell::ResultClick(std::string(1, kSolveKey))));
   Append(items, Button(17, "[   Quit Game  ]", 4, kQuitKey,
                        shell::KeyClick(kQuitKey)));
-  items.push_back({.row = 25,
-                   .col = shell::kCentred,
-                   .text = "Player: " + shell.current_player,
-                   .fg = kPlayer,
-                   .highlight = Highlight{0, 7, kPlayerLabel}});
   return items;
 }
 
@@ -148,9 +150,8 @@ ScreenItem HiddenPrizeItem(int box) {
   return {BoxRow(box) + 1, BoxCol(box) + 1, std::string(8, ' '), kFrame};
 }
 
-shell::HotSpotSet GameBoardSpots(const shell::Shell& shell,
-                                 const VashmorBoard& board) {
-  shell::HotSpotSet set = shell::SpotsOf(PanelItems(shell));
+shell::HotSpotSet GameBoardSpots(const VashmorBoard& board) {
+  shell::HotSpotSet set = shell::SpotsOf(ButtonItems());
   const shell::HotSpotSet boxes = shell::SpotsOf(BoardItems(board));
   set.insert(set.end(), boxes.begin(), boxes.end());
   return set;

@@ -9,8 +9,8 @@
 
 #include "games/vashmor/board.h"
 #include "shell/hot_spots.h"
+#include "shell/panel_view.h"
 #include "shell/screen_items.h"
-#include "shell/shell.h"
 
 namespace games::vashmor {
 
@@ -20,9 +20,12 @@ inline constexpr int kPanelCol = 58;
 
 // The side panel's title, games and score-to-beat lines, score headings and
 // buttons, and the player line on row 25. Outside competition mode the
-// games are "Unlimited" and there is no score to beat; in it the score to
-// beat is the first of the standings last loaded (0 before any).
-std::vector<shell::ScreenItem> PanelItems(const shell::Shell& shell);
+// games are "Unlimited" and there is no score to beat.
+std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel);
+
+// The side panel's Scores, Help, Solve It! and Quit Game buttons, each with
+// its key beside it.
+std::vector<shell::ScreenItem> ButtonItems();
 
 // How a box stands on the screen.
 enum class BoxLook {
@@ -46,8 +49,7 @@ shell::ScreenItem HiddenPrizeItem(int box);
 
 // The play screen's set: Scores, Help and Solve It! answer their key at
 // once, Quit Game types its key, and a box answers its letter, echoed.
-shell::HotSpotSet GameBoardSpots(const shell::Shell& shell,
-                                 const VashmorBoard& board);
+shell::HotSpotSet GameBoardSpots(const VashmorBoard& board);
 
 }  // namespace games::vashmor
 

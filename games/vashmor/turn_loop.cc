@@ -107,9 +107,7 @@ void FinishVashmorGame(shell::Shell& shell, VashmorState& state) {
   // The offer comes first; its points are stored with the game's in one
   // update. The play screen is drawn again whether or not an extra-points
   // game covered it, which also closes the boxes the guess uncovered.
-  const bool extra_game_shown =
-      shell::StoreGamePoints(shell, state.game_score, /*offer_extra=*/true);
-  static_cast<void>(extra_game_shown);
+  shell::StoreGamePoints(shell, state.game_score, /*offer_extra=*/true);
   state.game_score = 0;
   RedrawVashmorScreen(shell, state.board);
   state.puzzle_solved = 0;
@@ -120,11 +118,11 @@ void FinishVashmorGame(shell::Shell& shell, VashmorState& state) {
 void PlayVashmorGame(shell::Shell& shell, VashmorState& state) {
   state.game_score = 0;
   state.must_solve = 0;
-  shell::CountPlayerGame(shell);
+  const bool first_game = shell::CountPlayerGame(shell) == 1;
   StartGame(state, shell.random());
   // After a Yes to another game the last screen still stands; the new board
   // is drawn over the old one.
-  if (shell.state.replay_flag == 0) DrawVashmorScreen(shell);
+  if (first_game) DrawVashmorScreen(shell);
   DrawBoard(shell, state.board);
   for (;;) {
     PlayTurnsUntilGuess(shell, state);

@@ -1,14 +1,12 @@
 #include "games/veltrune/play_screen.h"
 
-#include <cstdint>
-
 #include "games/veltrune/screen_items.h"
 #include "platform/colours.h"
 #include "shell/hot_input.h"
+#include "shell/panel_view.h"
 #include "shell/records.h"
 #include "shell/score_table.h"
 #include "shell/screen_primitives.h"
-#include "shell/standings.h"
 
 namespace games::veltrune {
 namespace {
@@ -37,17 +35,13 @@ void DrawVeltruneScreen(shell::Shell& shell, const VeltruneState& state) {
   screen.SetColours(colour::kLightGrey, kBlack);
   screen.Clear();
   DrawLetterBoxes(shell);
-  const int64_t score_to_beat =
-      shell.competition_flag != 0
-          ? static_cast<int64_t>(shell::BestStandingsScore(shell))
-          : 0;
-  shell::DrawItems(shell, PlayScreenItems(shell, score_to_beat));
+  shell::DrawItems(shell, PlayScreenItems(shell::MakePanelView(shell)));
   shell::DrawBox(shell, 3, 39, 18, 55, shell::kBoxDouble, kBoxFg, kBlack);
   ShowLetterValues(shell, state);
 }
 
 void ShowLetterValues(shell::Shell& shell, const VeltruneState& state) {
-  shell::DrawItems(shell, LetterValueItems(shell, state));
+  shell::DrawItems(shell, LetterValueItems(shell::MakePanelView(shell), state));
 }
 
 void ShowStepScores(shell::Shell& shell, const VeltruneState& state) {
@@ -55,13 +49,13 @@ void ShowStepScores(shell::Shell& shell, const VeltruneState& state) {
 }
 
 void ShowVeltruneStatus(shell::Shell& shell) {
-  if (shell.competition_flag != 0) {
+  const shell::PanelView panel = shell::MakePanelView(shell);
+  if (panel.competing) {
     shell::PrintTextAt(shell,
-                       shell::SetScreenTextNumber(shell.state.games_counter, 3),
+                       shell::SetScreenTextNumber(panel.games_counter, 3),
                        colour::kWhite, kBlack, 5, 57);
   }
-  shell::PrintTextAt(shell,
-                     shell::SetScreenTextNumber(shell.state.player_total, 9),
+  shell::PrintTextAt(shell, shell::SetScreenTextNumber(panel.player_total, 9),
                      colour::kWhite, kBlack, 9, 71);
 }
 
@@ -106,7 +100,7 @@ void ShowVeltrunePrompt(shell::Shell& shell) {
 
 std::string ReadVeltruneEntry(shell::Shell& shell) {
   ShowVeltrunePrompt(shell);
-  return shell::TrimRight(shell::GetHotInput(shell, GameBoardSpots(shell),
+  return shell::TrimRight(shell::GetHotInput(shell, GameBoardSpots(),
                                              {.row = kEntryRow,
                                               .col = kEntryCol,
                                               .fg = colour::kYellow,

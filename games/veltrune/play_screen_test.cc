@@ -55,7 +55,7 @@ class VeltruneScreenTest : public ::testing::Test {
 
 TEST_F(VeltruneScreenTest, GoldenPlayScreenAndPopups) {
   DrawGame();
-  const shell::HotSpotSet spots = GameBoardSpots(shell_);
+  const shell::HotSpotSet spots = GameBoardSpots();
   EXPECT_TRUE(MatchesGolden(
       screen_, "games/veltrune/testdata/play_screen.golden", &spots));
   const platform::Screen before = screen_;
@@ -157,7 +157,7 @@ TEST_F(VeltruneScreenTest, CompetitionModeShowsGamesLimitAndScoreToBeat) {
 }
 
 TEST_F(VeltruneScreenTest, AClickInsideAButtonActsAsItsLetter) {
-  const shell::HotSpotSet spots = GameBoardSpots(shell_);
+  const shell::HotSpotSet spots = GameBoardSpots();
   const struct {
     int row;
     int col;

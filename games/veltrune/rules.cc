@@ -79,10 +79,9 @@ bool ApplyCompletionBonus(VeltruneState& state, int completion_bonus) {
   return true;
 }
 
-double TotalAfterGame(double player_total, int game_score) {
+int GamePoints(int game_score) {
   // The start letter alone is worth at most 90: no word was placed.
-  if (game_score > kHighestLetterValue) return player_total + game_score;
-  return std::max(0.0, player_total - kNoWordCost);
+  return game_score > kHighestLetterValue ? game_score : -kNoWordCost;
 }
 
 bool OffersExtraPoints(int game_score) {

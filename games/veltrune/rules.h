@@ -20,8 +20,8 @@
 //         goes to PlaceWord, then the step scores are shown again; loop
 //     }
 //   }
-//   total = TotalAfterGame(total, state.game_score);  // store it
-//   if (OffersExtraPoints(state.game_score)) offer the extra-points game
+//   store GamePoints(state.game_score), and when
+//   OffersExtraPoints(state.game_score) offer the extra-points game
 #ifndef GAMES_VELTRUNE_RULES_H_
 #define GAMES_VELTRUNE_RULES_H_
 
@@ -103,9 +103,10 @@ bool BoardFull(const VeltruneState& state);
 // and returns true (the game is over); otherwise changes nothing.
 bool ApplyCompletionBonus(VeltruneState& state, int completion_bonus);
 
-// Returns the player's total after a game: the game score added, or for a
-// game without a word (a score of 90 or less) 1000 taken off, never below 0.
-double TotalAfterGame(double player_total, int game_score);
+// Returns the points a game brings the player's total: the game score, or
+// for a game without a word (a score of 90 or less) 1000 taken off (the
+// total never falls below 0).
+int GamePoints(int game_score);
 
 // Returns whether the game's score earns the offer of an extra-points game.
 bool OffersExtraPoints(int game_score);

@@ -140,7 +140,7 @@ TEST(VeltruneRulesTest, AFullBoardEarnsTheBonusAtTheNextTurn) {
   // The bonus at the top of its range is kept exactly.
   EXPECT_TRUE(ApplyCompletionBonus(state, 32767));
   EXPECT_EQ(state.game_score, board + 32767);
-  EXPECT_EQ(TotalAfterGame(1e9, state.game_score), 1e9 + board + 32767);
+  EXPECT_EQ(GamePoints(state.game_score), board + 32767);
 
   ClearSteps(state);
   EXPECT_EQ(state.game_score, 0);
@@ -152,22 +152,21 @@ TEST(VeltruneRulesTest, AFullBoardEarnsTheBonusAtTheNextTurn) {
 
 TEST(VeltruneRulesTest, TheEndOfAGameScoresOrCostsTheTotal) {
   const struct {
-    double total;
     int game_score;
-    double after;
+    int points;
     bool offer;
   } cases[] = {
-      {5000, 77, 4000, false},      // quit before a word: 1000 off
-      {600, 90, 0, false},          // never below 0
-      {1000, 65, 0, false},         //
-      {5000, 91, 5091, false},      // quit after a word: its points kept
-      {0, 1499, 1499, false},       //
-      {250.5, 1500, 1750.5, true},  // from 1500, the extra-points offer
-      {0, 4320, 4320, true},        // a full board with its bonus
+      {77, -1000, false},   // quit before a word: 1000 off
+      {90, -1000, false},   // the start letter alone
+      {65, -1000, false},   //
+      {91, 91, false},      // quit after a word: its points kept
+      {1499, 1499, false},  //
+      {1500, 1500, true},   // from 1500, the extra-points offer
+      {4320, 4320, true},   // a full board with its bonus
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.game_score);
-    EXPECT_EQ(TotalAfterGame(c.total, c.game_score), c.after);
+    EXPECT_EQ(GamePoints(c.game_score), c.points);
     EXPECT_EQ(OffersExtraPoints(c.game_score), c.offer);
   }
 }

@@ -1,5 +1,6 @@
 #include "games/veltrune/screen_items.h"
 
+#include <cstdint>
 #include <string>
 
 #include "platform/colours.h"
@@ -46,18 +47,19 @@ shell::ScreenItem LetterValueItem(int row, int col, char letter, int value) {
 
 }  // namespace
 
-std::vector<shell::ScreenItem> PlayScreenItems(const shell::Shell& shell,
-                                               int64_t score_to_beat) {
+std::vector<shell::ScreenItem> PlayScreenItems(const shell::PanelView& panel) {
   std::vector<shell::ScreenItem> items = {
       {1, shell::kCentred, " W O R D    V E L T R U N E ", kValue,
        colour::kRed},
       {4, 60, "Game    Score To Beat", kLabel, kBlack},
   };
-  if (shell.competition_flag != 0) {
-    const int limit = shell.state.play_limit;
+  if (panel.competing) {
+    const int limit = panel.play_limit;
     items.push_back({5, 60, " of", kService, kBlack});
     items.push_back(
-        {5, 74, shell::FormatNumberField(score_to_beat, 5), kValue, kBlack});
+        {5, 74,
+         shell::FormatNumberField(static_cast<int64_t>(panel.score_to_beat), 5),
+         kValue, kBlack});
     items.push_back(
         {5, 63, (limit < 0 ? "" : " ") + shell::SetScreenTextNumber(limit, 0),
          kValue, kBlack});
@@ -69,15 +71,19 @@ std::vector<shell::ScreenItem> PlayScreenItems(const shell::Shell& shell,
       {8, 57, "Game Score    High Score", kLabel, kBlack},
       {11, 65, "Options", kLabel, kBlack},
       {12, 61, "---------------", kFrame, kBlack},
-      Button(13, "[    Scores   ]", 5),
-      Button(14, "[     Help    ]", 6),
-      Button(15, "[     Quit    ]", 6),
   };
   items.insert(items.end(), fixed.begin(), fixed.end());
+  const std::vector<shell::ScreenItem> buttons = ButtonItems();
+  items.insert(items.end(), buttons.begin(), buttons.end());
   return items;
 }
 
-std::vector<shell::ScreenItem> LetterValueItems(const shell::Shell& shell,
+std::vector<shell::ScreenItem> ButtonItems() {
+  return {Button(13, "[    Scores   ]", 5), Button(14, "[     Help    ]", 6),
+          Button(15, "[     Quit    ]", 6)};
+}
+
+std::vector<shell::ScreenItem> LetterValueItems(const shell::PanelView& panel,
                                                 const VeltruneState& state) {
   std::vector<shell::ScreenItem> items = {
       {3, 41, "LETTER VALUES", kHot, kBlack}};
@@ -90,7 +96,7 @@ std::vector<shell::ScreenItem> LetterValueItems(const shell::Shell& shell,
   items.push_back(
       {.row = 25,
        .col = shell::kCentred,
-       .text = "Now Playing: " + shell::TrimRight(shell.current_player),
+       .text = "Now Playing: " + shell::TrimRight(panel.player_name),
        .fg = kValue,
        .highlight = Highlight{0, 11, kService}});
   return items;
@@ -121,8 +127,6 @@ shell::ScreenItem PromptItem() {
           .highlight = Highlight{7, 2, kValue}};
 }
 
-shell::HotSpotSet GameBoardSpots(const shell::Shell& shell) {
-  return shell::SpotsOf(PlayScreenItems(shell, 0));
-}
+shell::HotSpotSet GameBoardSpots() { return shell::SpotsOf(ButtonItems()); }
 
 }  // namespace games::veltrune

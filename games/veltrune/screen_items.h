@@ -9,14 +9,13 @@
 #ifndef GAMES_VELTRUNE_SCREEN_ITEMS_H_
 #define GAMES_VELTRUNE_SCREEN_ITEMS_H_
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "games/veltrune/rules.h"
 #include "shell/hot_spots.h"
+#include "shell/panel_view.h"
 #include "shell/screen_items.h"
-#include "shell/shell.h"
 
 namespace games::veltrune {
 
@@ -25,15 +24,17 @@ constexpr int StepRow(int step) { return 3 * step - 1; }
 // The column of letter j (from 1) of a step.
 constexpr int LetterColumn(int letter) { return 5 * letter - 2; }
 
-// The title, the game and score panels' labels, the three buttons and the
-// letter-values frame's heading. In competition mode the games panel shows
-// " of", the play limit and `score_to_beat`; otherwise "Unlimited" and "N/A".
-std::vector<shell::ScreenItem> PlayScreenItems(const shell::Shell& shell,
-                                               int64_t score_to_beat);
+// The title, the game and score panels' labels and the three buttons. In
+// competition mode the games panel shows " of", the play limit and the score
+// to beat; otherwise "Unlimited" and "N/A".
+std::vector<shell::ScreenItem> PlayScreenItems(const shell::PanelView& panel);
+
+// The Scores, Help and Quit buttons of the options panel.
+std::vector<shell::ScreenItem> ButtonItems();
 
 // The letter values A to M and N to Z in two columns of the frame, and the
 // "Now Playing" line.
-std::vector<shell::ScreenItem> LetterValueItems(const shell::Shell& shell,
+std::vector<shell::ScreenItem> LetterValueItems(const shell::PanelView& panel,
                                                 const VeltruneState& state);
 
 // The seven step scores in parentheses and the game score.
@@ -44,7 +45,7 @@ shell::ScreenItem PromptItem();
 
 // The play screen's set: a click inside a button's brackets answers its
 // letter S, H or Q at once.
-shell::HotSpotSet GameBoardSpots(const shell::Shell& shell);
+shell::HotSpotSet GameBoardSpots();
 
 }  // namespace games::veltrune
 

@@ -66,9 +66,8 @@ void PlayTurns(shell::Shell& shell, VeltruneRun& run, int completion_bonus) {
 // clears the steps for it.
 void FinishVeltruneGame(shell::Shell& shell, VeltruneRun& run) {
   VeltruneState& state = run.state;
-  shell.state.player_total =
-      TotalAfterGame(shell.state.player_total, state.game_score);
-  if (shell::StoreGamePoints(shell, 0, OffersExtraPoints(state.game_score))) {
+  if (shell::StoreGamePoints(shell, GamePoints(state.game_score),
+                             OffersExtraPoints(state.game_score))) {
     RedrawVeltruneScreen(shell, state);
   }
   state.game_score = 0;
@@ -87,13 +86,13 @@ void LoadVeltruneDictionary(const shell::Shell& shell, VeltruneRun& run) {
 }
 
 int CompletionBonus(const shell::Shell& shell) {
-  const std::vector<std::string>& lines = shell.state.config_lines;
+  const std::vector<std::string>& lines = shell::ConfigLines(shell);
   if (static_cast<int>(lines.size()) < kCompletionBonusLine) return 0;
   return shell::NumericValue(lines[kCompletionBonusLine - 1]);
 }
 
 void PlayVeltruneGame(shell::Shell& shell, VeltruneRun& run) {
-  shell::CountPlayerGame(shell);
+  const bool first_game = shell::CountPlayerGame(shell) == 1;
   if (!run.dictionary_checked) {
     run.dictionary_checked = true;
     ShowDictionaryNotice(
@@ -102,8 +101,7 @@ void PlayVeltruneGame(shell::Shell& shell, VeltruneRun& run) {
   VeltruneState& state = run.state;
   StartGame(state, run.cycle, shell.random());
   // A later game of the run plays on the screen the last one cleared.
-  if (shell.state.replay_flag == 0) DrawVeltruneScreen(shell, state);
-  shell.state.replay_flag = 0;
+  if (first_game) DrawVeltruneScreen(shell, state);
   ShowVeltruneStatus(shell);
   for (int step = 1; step <= kStepCount; ++step) {
     ShowStepLetters(shell, step, std::string(1, state.start_letter));

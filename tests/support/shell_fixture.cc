@@ -108,6 +108,22 @@ std::string PlayerFileOf(
   return bytes;
 }
 
+std::string StandingsFileOf(
+    const std::vector<std::pair<std::string, double>>& scores) {
+  shell::StandingsHeader header;
+  header.set_marker("00");
+  header.set_score_to_beat_name("No Score-To-Beat As Yet");
+  std::string bytes(header.view());
+  for (const auto& [name, score] : scores) {
+    shell::StandingsEntry entry;
+    entry.set_origin("Other Club");
+    entry.set_name(name);
+    entry.set_score(score);
+    bytes += entry.view();
+  }
+  return bytes;
+}
+
 int Fg(const platform::Screen& screen, int row, int col) {
   return screen.At(row, col).attr & 15;
 }

@@ -107,6 +107,12 @@ class ShellHarness {
 std::string PlayerFileOf(
     const std::vector<std::pair<std::string, double>>& totals);
 
+// Returns the bytes of a standings file holding these players' scores (a new
+// file's header, then one entry each from another site), as the uploader
+// leaves it.
+std::string StandingsFileOf(
+    const std::vector<std::pair<std::string, double>>& scores);
+
 // Returns the foreground and background colour of a cell.
 int Fg(const platform::Screen& screen, int row, int col);
 int Bg(const platform::Screen& screen, int row, int col);

@@ -1,4 +1,4 @@
-#include "games/dunze/computer_record.h"
+#include "shell/computer_record.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include "shell/records.h"
 #include "tests/support/shell_fixture.h"
 
-namespace games::dunze {
+namespace shell {
 namespace {
 
 using testing_support::ShellHarness;
 
-shell::PlayerRecord Named(const std::string& name, double total) {
-  shell::PlayerRecord record;
+PlayerRecord Named(const std::string& name, double total) {
+  PlayerRecord record;
   record.set_period_month("12");
   record.set_player_name(name);
   record.set_total_score(total);
@@ -29,24 +29,24 @@ shell::PlayerRecord Named(const std::string& name, double total) {
   return record;
 }
 
-std::vector<shell::PlayerRecord> Stored(ShellHarness& harness) {
-  shell::RecordFile<shell::PlayerRecord> file;
+std::vector<PlayerRecord> Stored(ShellHarness& harness) {
+  RecordFile<PlayerRecord> file;
   EXPECT_TRUE(file.Load(harness.folder().path() + "DUNZE.USR"));
-  std::vector<shell::PlayerRecord> records;
+  std::vector<PlayerRecord> records;
   for (int i = 1; i <= file.count(); ++i) records.push_back(file.Read(i));
   return records;
 }
 
 void WriteRecords(ShellHarness& harness,
-                  const std::vector<shell::PlayerRecord>& records) {
+                  const std::vector<PlayerRecord>& records) {
   std::string bytes;
   for (const auto& record : records) bytes += record.view();
   harness.folder().Write("DUNZE.USR", bytes);
 }
 
 // Fills the 80 bytes after the record's fields, which no program reads.
-shell::PlayerRecord WithTail(shell::PlayerRecord record, uint8_t first) {
-  for (size_t i = 53; i < shell::PlayerRecord::kSize; ++i) {
+PlayerRecord WithTail(PlayerRecord record, uint8_t first) {
+  for (size_t i = 53; i < PlayerRecord::kSize; ++i) {
     record.bytes()[i] = static_cast<uint8_t>(first + i);
   }
   return record;
@@ -54,50 +54,50 @@ shell::PlayerRecord WithTail(shell::PlayerRecord record, uint8_t first) {
 
 // Made in the shared record buffer, the record keeps the unread bytes of the
 // file's last record, as every new record does.
-TEST(DunzeComputerRecordTest, MadeOnceAsANewPlayersRecord) {
-  ShellHarness harness(shell::ProgramId::kDunze);
-  shell::Shell& shell = harness.NewShell();
+TEST(ComputerRecordTest, MadeOnceAsANewPlayersRecord) {
+  ShellHarness harness(ProgramId::kDunze);
+  Shell& shell = harness.NewShell();
   WriteRecords(harness,
                {WithTail(Named("BOB", 300), 1), WithTail(Named("EVE", 9), 7)});
   EnsureComputerRecord(shell);
   EnsureComputerRecord(shell);
-  const std::vector<shell::PlayerRecord> records = Stored(harness);
+  const std::vector<PlayerRecord> records = Stored(harness);
   ASSERT_EQ(records.size(), 3u);
-  shell::PlayerRecord expected = WithTail(Named("COMPUTER PLAYER", 0), 7);
+  PlayerRecord expected = WithTail(Named("COMPUTER PLAYER", 0), 7);
   expected.set_games_this_month(1);
   expected.set_last_played("12-16-26");
   EXPECT_EQ(records[2].view(), expected.view());
 }
 
-TEST(DunzeComputerRecordTest, FoundInAnyCaseWithTrailingBlanks) {
-  ShellHarness harness(shell::ProgramId::kDunze);
-  shell::Shell& shell = harness.NewShell();
+TEST(ComputerRecordTest, FoundInAnyCaseWithTrailingBlanks) {
+  ShellHarness harness(ProgramId::kDunze);
+  Shell& shell = harness.NewShell();
   WriteRecords(harness, {Named("computer Player   ", 40)});
   EnsureComputerRecord(shell);
   EXPECT_EQ(Stored(harness).size(), 1u);
 }
 
-TEST(DunzeComputerRecordTest, PointsAddedToEveryMatchingRecordNotBelowZero) {
-  ShellHarness harness(shell::ProgramId::kDunze);
-  shell::Shell& shell = harness.NewShell();
+TEST(ComputerRecordTest, PointsAddedToEveryMatchingRecordNotBelowZero) {
+  ShellHarness harness(ProgramId::kDunze);
+  Shell& shell = harness.NewShell();
   WriteRecords(harness, {Named("COMPUTER PLAYER", 40), Named("BOB", 300),
                          Named("Computer Player", -50),
                          Named("COMPUTER PLAYER", std::nan(""))});
   AddComputerPoints(shell, 25);
-  const std::vector<shell::PlayerRecord> records = Stored(harness);
+  const std::vector<PlayerRecord> records = Stored(harness);
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0].total_score(), 65);
   EXPECT_EQ(records[1].view(), Named("BOB", 300).view());
   EXPECT_EQ(records[2].total_score(), 0);
   EXPECT_EQ(records[3].total_score(), 25);
   // Nothing else of the record changes.
-  shell::PlayerRecord expected = Named("COMPUTER PLAYER", 65);
+  PlayerRecord expected = Named("COMPUTER PLAYER", 65);
   EXPECT_EQ(records[0].view(), expected.view());
 }
 
-TEST(DunzeComputerRecordTest, WithoutItsRecordNothingIsWritten) {
-  ShellHarness harness(shell::ProgramId::kDunze);
-  shell::Shell& shell = harness.NewShell();
+TEST(ComputerRecordTest, WithoutItsRecordNothingIsWritten) {
+  ShellHarness harness(ProgramId::kDunze);
+  Shell& shell = harness.NewShell();
   WriteRecords(harness, {Named("BOB", 300)});
   const std::string before = harness.folder().Read("DUNZE.USR");
   AddComputerPoints(shell, 25);
@@ -105,4 +105,4 @@ TEST(DunzeComputerRecordTest, WithoutItsRecordNothingIsWritten) {
 }
 
 }  // namespace
-}  // namespace games::dunze
+}  // namespace shell
