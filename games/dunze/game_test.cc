@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/dunze/test_shuffles.h"
 #include "shell/records.h"
 #include "tests/support/shell_fixture.h"
 
@@ -18,22 +19,6 @@ namespace {
 using testing_support::ReadsShowing;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
-
-// The 182 draws of a shuffle whose first pass swaps the positions given
-// (position 1-14 with another) and whose every other swap leaves the deck
-// as it is. With no swaps the computer is dealt 1-10, the player 11-20 and
-// 21 is turned up; the deck is drawn from 22 on.
-std::vector<double> ShuffleDraws(const std::map<int, int>& first_pass) {
-  std::vector<double> draws;
-  for (int pass = 0; pass < 13; ++pass) {
-    for (int i = 1; i <= 14; ++i) {
-      int position = i;
-      if (pass == 0 && first_pass.contains(i)) position = first_pass.at(i);
-      draws.push_back((position - 0.5) / 60);
-    }
-  }
-  return draws;
-}
 
 void Append(std::vector<double>& draws, const std::vector<double>& more) {
   draws.insert(draws.end(), more.begin(), more.end());

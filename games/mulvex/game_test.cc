@@ -7,6 +7,7 @@
 
 #include "games/mulvex/cards.h"
 #include "games/mulvex/screen_items.h"
+#include "games/mulvex/test_hands.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
 #include "tests/support/screen_checks.h"
@@ -18,23 +19,6 @@ namespace {
 using testing_support::ReadsShowing;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
-
-// Appends the 52 draws that shuffle the deck into this order.
-void AddDeck(std::vector<double>& draws, const std::vector<std::string>& deck) {
-  ASSERT_EQ(deck.size(), 52u);
-  for (const std::string& card : deck) {
-    int number = 1;
-    while (number <= kDeckSize && CardName(number) != card) ++number;
-    ASSERT_LE(number, kDeckSize) << card;
-    draws.push_back((number - 1) / 100.0);
-  }
-}
-
-// Clicks the middle of the card in a hand slot.
-void ClickCard(platform::ScriptedTerminal& script, int slot) {
-  const CardPlace place = HandPlace(slot);
-  script.Click(place.row + 2, place.col + 2);
-}
 
 // Returns the player's record as the file should hold it.
 shell::PlayerRecord Record(const std::string& name, double total, int games) {
@@ -71,16 +55,6 @@ std::string BobAfterAGame(double total) {
   return std::string(bob.view());
 }
 
-// A hand the player wins by 14 points: the pile starts with the jack of
-// diamonds; the player lays the five of diamonds first, later an eight that
-// names hearts, draws once, and lays the last card.
-const std::vector<std::string> kWinningDeck = {
-    " KZ", " 7Z", " 5D", " 3C", " 8C", " 2S", " 7C", " 3Z", " 6S", "10S", " 5Z",
-    " QC", " 9D", " 2C", " QZ", " AD", " JD", "10D", " JC", " KS", " JZ", " AS",
-    "10C", "10Z", " 6Z", " 8S", " 2D", " 9Z", " 5C", " 4C", " 8Z", " 9C", " 3D",
-    " 9S", " 4D", " JS", " 6D", " KD", " 8D", " 3S", " QS", " 6C", " 4S", " 5S",
-    " QD", " 4Z", " AZ", " 7S", " 2Z", " AC", " KC", " 7D"};
-
 // A hand the computer wins: the player keeps the two of diamonds and the
 // three of hearts, 5 points.
 const std::vector<std::string> kLosingDeck = {
@@ -94,7 +68,7 @@ TEST(MulvexRunTest, AWonHandThenALostHandThenTheFinalList) {
   ShellHarness harness(shell::ProgramId::kMulvex);
   harness.WriteConfig();
   std::vector<double> draws;
-  AddDeck(draws, kWinningDeck);
+  AddDeck(draws, WinningDeck());
   AddDeck(draws, kLosingDeck);
   harness.SetDraws(draws);
 
@@ -151,7 +125,7 @@ TEST(MulvexRunTest, ALossLargerThanTheTotalLeavesZero) {
 
 TEST(MulvexRunTest, ScoresHelpAndAQuitThatCostsHalfTheTotal) {
   ShellHarness harness(shell::ProgramId::kMulvex);
-  ReturningBob(harness, 7, kWinningDeck);
+  ReturningBob(harness, 7, WinningDeck());
   auto& script = harness.script();
   script.Keys("S").Enter();                // the top players, then back
   script.Keys("H").Escape();               // the help menu, cancelled

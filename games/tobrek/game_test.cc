@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "games/tobrek/test_games.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
 #include "tests/support/screen_checks.h"
@@ -15,14 +16,6 @@ namespace {
 using testing_support::ReadsShowing;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
-
-using testing_support::Die;
-
-// Appends the two draws of a roll.
-void AddRoll(std::vector<double>& draws, int first, int second) {
-  draws.push_back(Die(first));
-  draws.push_back(Die(second));
-}
 
 double StoredTotal(ShellHarness& harness) {
   shell::RecordFile<shell::PlayerRecord> file;
@@ -44,28 +37,6 @@ std::string ConfigWithDeductions(const shell::ProgramParams& params) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
-}
-
-// Scripts a won game on layout 1 ("1 3 8 / 5 9 2 / 4 7 6"): the board
-// cleared for 400, then a bonus round with a 9 removed, ended by "0": 500.
-void ScriptWinningGame(std::vector<double>& draws,
-                       platform::ScriptedTerminal& script) {
-  draws.push_back(1.0 / 16 + 0.001);
-  struct Turn {
-    int first, second;
-    const char* entry;
-  };
-  for (const Turn& turn :
-       {Turn{3, 5, "8"}, Turn{4, 5, "9"}, Turn{1, 6, "7"}, Turn{2, 4, "6"},
-        Turn{1, 4, "5"}, Turn{1, 3, "4"}, Turn{1, 2, "12"}, Turn{1, 2, "3"}}) {
-    AddRoll(draws, turn.first, turn.second);
-    script.Keys(turn.entry).Enter();
-  }
-  // The bonus round: a 9 removed, then "0" ends the game: 400 + 100.
-  AddRoll(draws, 4, 5);
-  script.Keys("9").Enter();
-  AddRoll(draws, 1, 2);
-  script.Key('0');
 }
 
 TEST(TobrekRunTest, AWholeRunOfTwoGames) {

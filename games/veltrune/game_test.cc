@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "games/veltrune/word_list.h"
+#include "games/veltrune/test_games.h"
 #include "shell/records.h"
 #include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
@@ -16,35 +16,6 @@ namespace {
 using testing_support::ReadsShowing;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
-
-using testing_support::DrawFor;
-
-// Appends the draws of a game's start: every letter worth `value`, then
-// the start letter.
-void AddGameStart(std::vector<double>& draws, int value, char start) {
-  for (int letter = 0; letter < 26; ++letter) {
-    draws.push_back(DrawFor(value, 90));
-  }
-  draws.push_back(DrawFor(start - 'A' + 1, 26));
-}
-
-// The configuration with a completion bonus on line 17.
-std::string ConfigWithBonus(const shell::ProgramParams& params,
-                            const std::string& bonus) {
-  std::string config = testing_support::ConfigText(params, 0);
-  size_t at = 0;
-  for (int line = 1; line < 17; ++line) at = config.find("\r\n", at) + 2;
-  return config.insert(at, bonus);
-}
-
-// A dictionary of a few words beside the program, its word file named in
-// capitals: data files are found without regard to letter case.
-void WriteDictionary(ShellHarness& harness) {
-  const DictionaryFiles files = BuildDictionaryFiles(
-      "so\nsun\nsea\nsong\nsound\nspring\nstation\nape\ncat\n");
-  harness.folder().Write("MORVANE.DIX", files.index);
-  harness.folder().Write("MORVANE.DIC", files.words);
-}
 
 shell::PlayerRecord Record(const std::string& name, double total, int games) {
   shell::PlayerRecord record;
