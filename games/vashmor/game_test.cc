@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,30 @@ TEST(VashmorRunTest, AGameSolvedAfterMissesAndAWrongGuess) {
   expected.set_games_today(1);
   expected.set_record_flag('Y');
   EXPECT_EQ(harness.folder().Read("VASHMOR.USR"), std::string(expected.view()));
+}
+
+// In competition mode the first play screen shows the best score of the
+// standings file that the uploader left as the score to beat.
+TEST(VashmorRunTest, CompetitionShowsTheStandingsBestScoreToBeatAtOnce) {
+  ShellHarness harness(shell::ProgramId::kVashmor);
+  harness.WriteConfig(/*competition=*/1);
+  harness.folder().Write("VASHMOR.KVS",
+                         testing_support::StandingsFileOf(
+                             {{"ZED", 900}, {"YVES", 14321}, {"XAVER", 7000}}));
+  harness.SetDraws(OrderedGameDraws(123));
+  auto& script = harness.script();
+  script.Enter().Enter().Keys("dora").Enter();
+  script.Key('\\').Key('Y').Enter();  // quit at once; the standings
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  const std::vector<platform::Screen>& reads = script.screens_at_reads();
+  const auto first = std::find_if(reads.begin(), reads.end(),
+                                  [](const platform::Screen& screen) {
+                                    return ScreenHas(screen, "Choose 1st Box:");
+                                  });
+  ASSERT_NE(first, reads.end());
+  EXPECT_EQ(first->TextAt(5, 58, 21), "  1 of 187      14321");
 }
 
 TEST(VashmorRunTest, QuitGameAsksAndTheGuessBoxBackslashDoesNot) {
