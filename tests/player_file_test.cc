@@ -263,6 +263,32 @@ TEST_F(PlayerFileTest, MonthlyReset) {
   EXPECT_EQ(Fg(notice, 8, 10), 9);
 }
 
+// A run that goes on into a new month: its later games skip the monthly
+// reset in five programs, while Quelpad and Dunze test before every game.
+TEST(PlayerFileRunTest, ReplaysSkipTheMonthlyResetWhereTheProgramSaysSo) {
+  for (const ProgramParams& params : AllPrograms()) {
+    SCOPED_TRACE(params.binary_name);
+    ShellHarness harness(params.id);
+    harness.WriteConfig();
+    const std::string file_name(params.player_file);
+    harness.folder().Write(
+        file_name,
+        FileBytes({MakeRecord("ALICE", "12", 500, 30, "12-31-26", 1)}));
+    harness.calendar().Set({2026, 12, 31}, kNoon);
+    Shell& shell = harness.NewShell();
+    ReadConfigFile(shell);
+    BuildMonthLengths(shell);
+    shell.current_player = "ALICE";
+    EXPECT_EQ(CountPlayerGame(shell), 1);
+
+    harness.calendar().Set({2027, 1, 1}, kNoon);
+    EXPECT_EQ(CountPlayerGame(shell), 2);
+    PlayerRecord alice;
+    alice.Assign(harness.folder().Read(file_name).data());
+    EXPECT_EQ(alice.total_score(), params.replay_skips_monthly_reset ? 500 : 0);
+  }
+}
+
 TEST_F(PlayerFileTest, FailedMonthlyDeleteIsToldOnceAndNeverLoops) {
   const std::string old =
       FileBytes({MakeRecord("ALICE", "11", 500, 30, "11-29-26", 1),

@@ -190,6 +190,27 @@ TEST(ScoreTableTest, SaveScoreTableStoresThePlayersTotal) {
   }
 }
 
+// A program that keeps a running total adds a game's points to it, never
+// below 0, as the other programs add them to the stored total.
+TEST(ScoreTableTest, ARunningTotalTakesAGamesPointsNeverBelowZero) {
+  struct Case {
+    double player_total, points, after;
+  };
+  for (const Case& c : {Case{100, 38, 138}, Case{25, -40, 0}, Case{41, -40, 1},
+                        Case{kNaN, 40, 40}}) {
+    SCOPED_TRACE(c.player_total);
+    Scores s(ProgramId::kMulvex);
+    s.WritePlayers({{"ME", 900}});
+    s.shell().current_player = "ME";
+    s.shell().state.player_total = c.player_total;
+
+    RunScoreRoutine(s.shell(), c.points);
+
+    EXPECT_EQ(s.shell().state.player_total, c.after);
+    EXPECT_EQ(s.RecordOnDisk(1).total_score(), c.after);
+  }
+}
+
 TEST(ScoreTableTest, KeepsAPartRecordAtTheEnd) {
   Scores s;
   const std::string tail(60, 'T');
