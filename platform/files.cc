@@ -27,20 +27,6 @@ class FileDescriptor {
   int fd_;
 };
 
-// Opens an ordinary file for reading; -1 for anything else. O_NONBLOCK keeps
-// a FIFO from stalling the open before it is turned away; O_NOFOLLOW turns
-// away a link.
-int OpenRegularFile(const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 // Reads into buf, retrying on EINTR; 0 at the end, -1 on error.
 ssize_t ReadSome(int fd, char* buf, size_t size) {
   ssize_t n;
@@ -94,6 +80,28 @@ std::string GetProgramFolder() {
   return slash == std::string::npos ? "" : buf.substr(0, slash + 1);
 }
 
+int OpenPlainFile(const std::string& path, int flags) {
+  // O_NONBLOCK keeps a pipe from stalling the open before it is turned away;
+  // O_NOFOLLOW turns away a link; O_NOCTTY keeps a terminal device from
+  // becoming the program's own.
+  const int fd =
+      open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY,
+           0666);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 bool FileExists(const std::string& path) {
   struct stat st {};
   return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -107,10 +115,19 @@ std::string NotAPlainFile(const std::string& path) {
                      : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
                      : S_ISFIFO(st.st_mode)                       ? "a pipe"
                                                                   : "special";
-  const size_t slash = path.find_last_of('/');
-  const std::string name =
-      slash == std::string::npos ? path : path.substr(slash + 1);
-  return name + " is " + kind + ", not a plain file.";
+  return BaseName(path) + " is " + kind + ", not a plain file.";
+}
+
+std::string UnreadableFileProblem(const std::string& path, size_t max_bytes) {
+  std::string problem = NotAPlainFile(path);
+  if (!problem.empty()) return problem;
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return "";
+  if (static_cast<uintmax_t>(st.st_size) > max_bytes) {
+    return BaseName(path) + " is too large to be read.";
+  }
+  FileDescriptor fd(OpenPlainFile(path, O_RDONLY));
+  return fd.get() < 0 ? BaseName(path) + " cannot be opened." : "";
 }
 
 std::string ResolveDataFile(const std::string& folder, std::string_view name) {
@@ -142,7 +159,7 @@ std::string ResolveDataFile(const std::string& folder, std::string_view name) {
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path,
                                                       int count,
                                                       size_t max_line_bytes) {
-  FileDescriptor fd(OpenRegularFile(path));
+  FileDescriptor fd(OpenPlainFile(path, O_RDONLY));
   if (fd.get() < 0) return std::nullopt;
 
   std::vector<std::string> lines(std::max(count, 0));
@@ -174,14 +191,14 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path,
 
 std::optional<std::string> ReadWholeFile(const std::string& path,
                                          size_t max_bytes) {
-  FileDescriptor fd(OpenRegularFile(path));
+  FileDescriptor fd(OpenPlainFile(path, O_RDONLY));
   if (fd.get() < 0) return std::nullopt;
   return ReadOpenFile(fd.get(), max_bytes);
 }
 
 std::optional<std::string> ReadWholeFileWithin(const std::string& path,
                                                size_t max_bytes) {
-  FileDescriptor fd(OpenRegularFile(path));
+  FileDescriptor fd(OpenPlainFile(path, O_RDONLY));
   struct stat st {};
   if (fd.get() < 0 || fstat(fd.get(), &st) != 0 ||
       static_cast<uintmax_t>(st.st_size) > max_bytes) {

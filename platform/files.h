@@ -19,12 +19,27 @@ std::string GetProgramFolder();
 // device, a pipe or a link (even one to an ordinary file) does not count.
 bool FileExists(const std::string& path);
 
+// Opens `path` with `flags` (O_RDONLY or O_RDWR, with O_CREAT to make a
+// missing file) only when it is an ordinary file itself; returns the
+// descriptor, or -1 for anything else. A link is never followed, and a pipe
+// or a device never stalls the open.
+int OpenPlainFile(const std::string& path, int flags);
+
+// Returns the last part of a path, the name a message shows.
+std::string BaseName(const std::string& path);
+
 // Returns empty text when the path names an ordinary file or nothing;
 // otherwise a short sentence naming the file and what it is instead ("X is
 // a link, not a plain file."). Data files are used only when they are
 // plain files: a link could show or overwrite a file elsewhere, and a
 // device could hand out or swallow anything.
 std::string NotAPlainFile(const std::string& path);
+
+// Returns empty text when the file at `path` can be read whole within
+// `max_bytes`, or nothing is there; otherwise a short sentence naming the
+// file and what keeps it from being read: NotAPlainFile's, or that it is too
+// large or cannot be opened.
+std::string UnreadableFileProblem(const std::string& path, size_t max_bytes);
 
 // Returns the path of `name` in `folder` (which ends with '/' or is empty):
 // the file that exists under that name in any letter case, else folder + name

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/files.h"
@@ -18,11 +19,18 @@ namespace {
 
 int fail_at = 0;     // the operation number that fails; 0 for none
 int operations = 0;  // operations counted since the last FailNth call
+int hold_at = 0;     // the operation number held by hold_hook
+void (*hold_hook)() = nullptr;
 
 // Counts one disk-changing step; returns false when the test hook makes it
 // fail.
 bool Step() {
   ++operations;
+  if (hold_hook != nullptr && operations == hold_at) {
+    void (*const hook)() = hold_hook;
+    hold_hook = nullptr;
+    hook();
+  }
   return fail_at <= 0 || operations != fail_at;
 }
 
@@ -102,27 +110,29 @@ void SyncFolder(const std::string& folder) {
 UpdateLock::UpdateLock(const std::string& lock_path) {
   // The lock is taken the same way through a descriptor opened for reading,
   // so a user who may not write the lock file can still take it.
+  int open_error = 0;
   for (int flags : {O_RDWR | O_CREAT, O_RDONLY}) {
-    fd_ = open(lock_path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
-               0666);
+    fd_ = OpenPlainFile(lock_path, flags);
     if (fd_ >= 0) break;
+    if (open_error == 0) open_error = errno;
   }
-  struct stat st {};
-  if (fd_ >= 0 && (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
-    close(fd_);
-    fd_ = -1;
-  }
-  if (fd_ < 0) return;
-  while (flock(fd_, LOCK_EX) != 0) {
-    if (errno != EINTR) {
-      close(fd_);
-      fd_ = -1;
-      return;
+  if (fd_ < 0) {
+    problem_ = NotAPlainFile(lock_path);
+    if (problem_.empty()) {
+      problem_ = BaseName(lock_path) +
+                 " could not be opened: " + std::strerror(open_error) + ".";
     }
-    if (PendingTermination() != 0) {
+    return;
+  }
+  while (flock(fd_, LOCK_EX) != 0) {
+    const int error = errno;
+    if (error != EINTR || PendingTermination() != 0) {
       close(fd_);
       fd_ = -1;
       ThrowIfTerminationPending();
+      problem_ = BaseName(lock_path) +
+                 " could not be locked: " + std::strerror(error) + ".";
+      return;
     }
   }
 }
@@ -177,5 +187,10 @@ void FailNthFileOperation(int n) {
 }
 
 int FileOperationsCounted() { return operations; }
+
+void HoldAtNthFileOperation(int n, void (*hook)()) {
+  hold_hook = n > 0 ? hook : nullptr;
+  hold_at = operations + n;
+}
 
 }  // namespace platform

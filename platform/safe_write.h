@@ -33,9 +33,11 @@ bool RemoveFile(const std::string& path);
 // it as long as another process holds it. Programs that share a file take
 // the lock around each read-modify-write of it, so that no update of one is
 // lost in the other's. The lock file is made when missing (as the umask
-// says, so every user of a shared folder can take it). Where it can be
-// neither made nor opened (a read-only folder) there is no lock, and nothing
-// can be written there either. A termination signal ends the wait
+// says, so every user of a shared folder can take it). Only a plain file is
+// taken: a link, a folder, a pipe or a device in its place is refused, as
+// anyone who may write the folder could plant one there to stop the copies
+// taking turns. Where the lock is not held, callers leave the shared files
+// alone and tell the player problem(). A termination signal ends the wait
 // (Terminated is thrown).
 class UpdateLock {
  public:
@@ -45,9 +47,13 @@ class UpdateLock {
   UpdateLock& operator=(const UpdateLock&) = delete;
 
   bool held() const { return fd_ >= 0; }
+  // Empty while the lock is held; otherwise a short sentence naming the lock
+  // file and why it could not be taken.
+  const std::string& problem() const { return problem_; }
 
  private:
   int fd_ = -1;
+  std::string problem_;
 };
 
 // Test hooks. Every step that changes the disk (a write, a flush, a rename,
@@ -57,6 +63,10 @@ void FailNthFileOperation(int n);
 // Returns how many operations have been counted since the last call of
 // FailNthFileOperation (or since start).
 int FileOperationsCounted();
+// Calls `hook` just before the n-th operation from now (1: the next one), so
+// that a test can hold a save in the middle for as long as the hook runs.
+// A null hook or n of zero or less holds nothing.
+void HoldAtNthFileOperation(int n, void (*hook)());
 
 }  // namespace platform
 

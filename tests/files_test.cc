@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,11 +15,16 @@
 #include <vector>
 
 #include "platform/safe_write.h"
+#include "tests/support/shell_fixture.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::BytesReadByProcess;
+using testing_support::kPlantedKinds;
+using testing_support::Plant;
+using testing_support::PlantedKind;
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class FilesTest : public ::testing::Test {
@@ -44,17 +48,6 @@ class FilesTest : public ::testing::Test {
 
   std::string dir_;
 };
-
-// Total bytes this process has pulled through read() so far.
-long long BytesReadByProcess() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  long long value = 0;
-  while (io >> key >> value) {
-    if (key == "rchar:") return value;
-  }
-  return -1;
-}
 
 TEST_F(FilesTest, ProgramFolderHoldsTheRunningProgram) {
   std::string folder = GetProgramFolder();
@@ -173,6 +166,7 @@ TEST_F(FilesTest, ReadersRefuseWhatCannotBeOpened) {
   if (geteuid() != 0) {  // the superuser reads it regardless
     EXPECT_FALSE(ReadTextLines(locked, 1, 80).has_value());
     EXPECT_FALSE(ReadWholeFile(locked, 80).has_value());
+    EXPECT_EQ(UnreadableFileProblem(locked, 80), "locked cannot be opened.");
   }
 }
 
@@ -182,31 +176,18 @@ TEST_F(FilesTest, ReadersRefuseWhatCannotBeOpened) {
 TEST_F(FilesTest, OnlyPlainFilesAreReadOrWritten) {
   const std::string secret = Write("secret", "root:x:0:0\r\n");
   ASSERT_EQ(chmod(secret.c_str(), 0600), 0);
-  struct Kind {
-    std::string name;
-    const char* is;
-  };
-  std::vector<Kind> kinds = {{"to-secret", "a link"},
-                             {"to-null", "a link"},
-                             {"dangling", "a link"},
-                             {"fifo", "a pipe"},
-                             {"folder", "a folder"}};
-  fs::create_symlink(secret, dir_ + "to-secret");
-  fs::create_symlink("/dev/null", dir_ + "to-null");
-  fs::create_symlink(dir_ + "made-through-link", dir_ + "dangling");
-  ASSERT_EQ(mkfifo((dir_ + "fifo").c_str(), 0600), 0);
-  fs::create_directory(dir_ + "folder");
-  // Only the superuser may make a device node.
-  if (mknod((dir_ + "device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
-    kinds.push_back({"device", "a device"});
-  }
   const std::string copy = Write("copy", "kept");
-  for (const Kind& kind : kinds) {
+  for (const PlantedKind& kind : kPlantedKinds) {
     SCOPED_TRACE(kind.name);
     const std::string path = dir_ + kind.name;
-    EXPECT_EQ(NotAPlainFile(path),
-              kind.name + " is " + kind.is + ", not a plain file.");
+    if (!Plant(kind, path, secret)) continue;  // a device, for the superuser
+    const std::string refusal =
+        std::string(kind.name) + " is " + kind.is + ", not a plain file.";
+    EXPECT_EQ(NotAPlainFile(path), refusal);
+    EXPECT_EQ(UnreadableFileProblem(path, 80), refusal);
     EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(OpenPlainFile(path, O_RDONLY), -1);
+    EXPECT_EQ(OpenPlainFile(path, O_RDWR | O_CREAT), -1);
     EXPECT_FALSE(ReadTextLines(path, 1, 80).has_value());
     EXPECT_FALSE(ReadWholeFile(path, 80).has_value());
     EXPECT_FALSE(ReadWholeFileWithin(path, 80).has_value());
@@ -214,14 +195,25 @@ TEST_F(FilesTest, OnlyPlainFilesAreReadOrWritten) {
     EXPECT_FALSE(ReplaceFileContents(path, "scores"));
     EXPECT_FALSE(CopyFileSafely(path, copy));
     EXPECT_FALSE(CopyFileSafely(copy, path));
-    EXPECT_EQ(NotAPlainFile(path),
-              kind.name + " is " + kind.is + ", not a plain file.");
+    {
+      // Copies that meet such a lock file take no turns at it: they are told.
+      const UpdateLock lock(path);
+      EXPECT_FALSE(lock.held());
+      EXPECT_EQ(lock.problem(), refusal);
+    }
+    EXPECT_EQ(NotAPlainFile(path), refusal);
+    EXPECT_FALSE(fs::exists(path + "-made-through-link"));
   }
   EXPECT_EQ(ReadWholeFile(secret, 80), "root:x:0:0\r\n");
   EXPECT_EQ(ReadWholeFile(copy, 80), "kept");
-  EXPECT_FALSE(fs::exists(dir_ + "made-through-link"));
   EXPECT_EQ(NotAPlainFile(copy), "");
   EXPECT_EQ(NotAPlainFile(dir_ + "missing"), "");
+  EXPECT_EQ(UnreadableFileProblem(copy, 4), "");
+  EXPECT_EQ(UnreadableFileProblem(copy, 3), "copy is too large to be read.");
+  EXPECT_EQ(UnreadableFileProblem(dir_ + "missing", 80), "");
+  const UpdateLock lock(dir_ + "TOBREK.LCK");
+  EXPECT_TRUE(lock.held());
+  EXPECT_EQ(lock.problem(), "");
 }
 
 // A file is replaced with the mode it had; one the user made read-only is

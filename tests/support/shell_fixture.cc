@@ -1,6 +1,8 @@
 #include "tests/support/shell_fixture.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
@@ -93,6 +95,42 @@ int ShellHarness::Run(const shell::GameInstaller& install) {
 shell::Shell& ShellHarness::NewShell() {
   shell_ = std::make_unique<shell::Shell>(params_, platform_);
   return *shell_;
+}
+
+bool Plant(const PlantedKind& kind, const std::string& path,
+           const std::string& secret) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  switch (kind.thing) {
+    case PlantedKind::kLinkToSecret:
+      fs::create_symlink(secret, path, error);
+      break;
+    case PlantedKind::kLinkToNull:
+      fs::create_symlink("/dev/null", path, error);
+      break;
+    case PlantedKind::kDanglingLink:
+      fs::create_symlink(path + "-made-through-link", path, error);
+      break;
+    case PlantedKind::kPipe:
+      return mkfifo(path.c_str(), 0600) == 0;
+    case PlantedKind::kFolder:
+      fs::create_directory(path, error);
+      break;
+    case PlantedKind::kDevice:
+      // The same device as /dev/null.
+      return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  }
+  return !error;
+}
+
+long long BytesReadByProcess() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return -1;
 }
 
 std::string PlayerFileOf(

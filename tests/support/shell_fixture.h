@@ -102,6 +102,41 @@ class ShellHarness {
   std::unique_ptr<shell::Shell> shell_;
 };
 
+// Something other than a plain file, planted where a data file belongs.
+struct PlantedKind {
+  enum Thing {
+    kLinkToSecret,
+    kLinkToNull,
+    kDanglingLink,
+    kPipe,
+    kFolder,
+    kDevice
+  };
+  Thing thing;
+  const char* name;  // short, and usable as a file name
+  const char* is;    // what a refusal calls it: "a link", "a pipe", ...
+};
+
+// The kinds every data file is tried with: a link to a private file, a link
+// to /dev/null, a dangling link, a pipe, a folder and a device.
+inline constexpr PlantedKind kPlantedKinds[] = {
+    {PlantedKind::kLinkToSecret, "to-secret", "a link"},
+    {PlantedKind::kLinkToNull, "to-null", "a link"},
+    {PlantedKind::kDanglingLink, "dangling", "a link"},
+    {PlantedKind::kPipe, "fifo", "a pipe"},
+    {PlantedKind::kFolder, "folder", "a folder"},
+    {PlantedKind::kDevice, "device", "a device"}};
+
+// Plants `kind` at `path`: the private file's link points to `secret`, the
+// dangling one to path + "-made-through-link". Returns false when the kind
+// cannot be made here (only the superuser makes a device node).
+bool Plant(const PlantedKind& kind, const std::string& path,
+           const std::string& secret);
+
+// Returns the total bytes this process has pulled through read() so far,
+// or -1 when the system does not tell.
+long long BytesReadByProcess();
+
 // Returns the bytes of a player file holding these players' totals (records
 // in use, nothing else set).
 std::string PlayerFileOf(
