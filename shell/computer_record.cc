@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
+#include "platform/files.h"
 #include "platform/safe_write.h"
 #include "shell/player_file.h"
 #include "shell/record_file.h"
@@ -18,18 +20,23 @@ using PlayerFile = RecordFile<PlayerRecord>;
 // Runs `change` on the player file under the lock of the folder's shared
 // files, so that a copy of the program playing beside this one in the same
 // folder never loses the computer's points, nor this copy its own. The file
-// is written back when `change` returns true; the player hears of a failed
-// save once the lock is let go.
+// is written back when `change` returns true. Without the lock nothing is
+// written; the player hears why, or of a failed save, once it is let go.
 void UpdatePlayerFile(Shell& shell,
                       const std::function<bool(PlayerFile& file)>& change) {
-  bool saved = true;
+  std::string why;
   {
     platform::UpdateLock lock(SharedFilesLockPath(shell));
-    PlayerFile file;
-    if (!OpenPlayerFile(shell, file) || !change(file)) return;
-    saved = file.Save(PlayerFilePath(shell));
+    if (!lock.held()) {
+      why = lock.problem();
+    } else {
+      PlayerFile file;
+      if (!OpenPlayerFile(shell, file) || !change(file)) return;
+      if (file.Save(PlayerFilePath(shell))) return;
+      why = platform::NotAPlainFile(PlayerFilePath(shell));
+    }
   }
-  if (!saved) ReportPlayerFileNotWritten(shell);
+  ReportPlayerFileNotWritten(shell, why);
 }
 
 bool IsComputerRecord(const PlayerRecord& record) {

@@ -138,11 +138,44 @@ void CountReturningGame(Shell& shell, RecordFile<PlayerRecord>& file,
 }  // namespace
 
 void ReportPlayerFileNotWritten(Shell& shell) {
+  ReportPlayerFileNotWritten(shell,
+                             platform::NotAPlainFile(PlayerFilePath(shell)));
+}
+
+void ReportPlayerFileNotWritten(Shell& shell, const std::string& why) {
   ShowMessageScreen(shell,
                     {.line1 = "The player file could not be written!",
                      .line2 = "The scores on file stay as they were.",
-                     .line3 = platform::NotAPlainFile(PlayerFilePath(shell))},
+                     .line3 = why},
                     0);
+}
+
+void ReportPlayerFileNotRead(Shell& shell, const std::string& consequence) {
+  ShowMessageScreen(
+      shell,
+      {.line1 = "The player file could not be read!",
+       .line2 = consequence,
+       .line3 = platform::UnreadableFileProblem(
+           PlayerFilePath(shell), RecordFile<PlayerRecord>::kMaxBytes)},
+      0);
+}
+
+bool DeletePlayerFile(Shell& shell) {
+  std::string why;
+  {
+    platform::UpdateLock lock(SharedFilesLockPath(shell));
+    if (lock.held() && platform::RemoveFile(PlayerFilePath(shell))) {
+      return true;
+    }
+    why = lock.held() ? platform::NotAPlainFile(PlayerFilePath(shell))
+                      : lock.problem();
+  }
+  ShowMessageScreen(shell,
+                    {.line1 = "The player file could not be deleted!",
+                     .line2 = "The scores stay as they were.",
+                     .line3 = why},
+                    0);
+  return false;
 }
 
 std::string PlayerFilePath(const Shell& shell) {
@@ -190,29 +223,31 @@ std::string SharedFilesLockPath(const Shell& shell) {
 int UpdatePlayerRecord(
     Shell& shell, std::string_view name,
     const std::function<bool(PlayerRecord& record, bool found)>& change) {
-  int number = 0;
-  bool written = true;
+  std::string why;
   {
     // Held for this update only; the player is told of a failure after.
     platform::UpdateLock lock(SharedFilesLockPath(shell));
-    RecordFile<PlayerRecord> file;
-    if (!OpenPlayerFile(shell, file)) return 0;
-    const std::string key = NameKey(name);
-    for (int i = 1; i <= file.count() && number == 0; ++i) {
-      if (NameKey(file.Read(i).player_name()) == key) number = i;
+    if (!lock.held()) {
+      why = lock.problem();
+    } else {
+      RecordFile<PlayerRecord> file;
+      if (!OpenPlayerFile(shell, file)) return 0;
+      const std::string key = NameKey(name);
+      int number = 0;
+      for (int i = 1; i <= file.count() && number == 0; ++i) {
+        if (NameKey(file.Read(i).player_name()) == key) number = i;
+      }
+      const bool found = number > 0;
+      if (!found) number = file.count() + 1;
+      PlayerRecord record = file.Read(number);
+      if (!change(record, found)) return 0;
+      file.Write(number, record);
+      if (file.Save(PlayerFilePath(shell))) return number;
+      why = platform::NotAPlainFile(PlayerFilePath(shell));
     }
-    const bool found = number > 0;
-    if (!found) number = file.count() + 1;
-    PlayerRecord record = file.Read(number);
-    if (!change(record, found)) return 0;
-    file.Write(number, record);
-    written = file.Save(PlayerFilePath(shell));
   }
-  if (!written) {
-    ReportPlayerFileNotWritten(shell);
-    return 0;
-  }
-  return number;
+  ReportPlayerFileNotWritten(shell, why);
+  return 0;
 }
 
 int CountPlayerGame(Shell& shell) {
@@ -225,12 +260,8 @@ int CountPlayerGame(Shell& shell) {
     if (competing && IsEndOfMonthLock(shell) == 1) EndProgram(shell);
     readable = OpenPlayerFile(shell, file);
     if (!readable) {
-      ShowMessageScreen(
-          shell,
-          {.line1 = "The player file could not be read!",
-           .line2 = "This game is played, but it is not counted.",
-           .line3 = platform::NotAPlainFile(PlayerFilePath(shell))},
-          0);
+      ReportPlayerFileNotRead(shell,
+                              "This game is played, but it is not counted.");
     }
     found = FindPlayer(shell, file);
   }
@@ -265,16 +296,21 @@ bool PerformScoreMaintenance(Shell& shell) {
     return false;
   }
   ShowScoreMaintenanceNotice(shell);
-  bool cleared;
+  bool cleared = false;
+  std::string why;
   {
     // Another copy may have cleared the file and begun the new month since
     // it was read: then that month's records stay.
     platform::UpdateLock lock(SharedFilesLockPath(shell));
-    RecordFile<PlayerRecord> file;
-    const bool renewed = file.Load(PlayerFilePath(shell)) &&
-                         file.count() >= 1 &&
-                         file.Read(1).period_month() == CurrentMonthText(shell);
-    cleared = renewed || platform::RemoveFile(PlayerFilePath(shell));
+    if (lock.held()) {
+      RecordFile<PlayerRecord> file;
+      const bool renewed =
+          file.Load(PlayerFilePath(shell)) && file.count() >= 1 &&
+          file.Read(1).period_month() == CurrentMonthText(shell);
+      cleared = renewed || platform::RemoveFile(PlayerFilePath(shell));
+    } else {
+      why = lock.problem();
+    }
   }
   if (cleared) return true;
   // The old month would be met again at every scan: the reset is off for
@@ -283,7 +319,8 @@ bool PerformScoreMaintenance(Shell& shell) {
   ShowMessageScreen(
       shell,
       {.line1 = "The player file could not be cleared for the new month.",
-       .line2 = "Scores carry on from last month."},
+       .line2 = "Scores carry on from last month.",
+       .line3 = why},
       0);
   return false;
 }

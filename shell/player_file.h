@@ -24,8 +24,19 @@ std::string PlayerFilePath(const Shell& shell);
 std::string SharedFilesLockPath(const Shell& shell);
 
 // Tells the player that the player file could not be written and that the
-// scores on file stay as they were.
+// scores on file stay as they were; the last line says what was at fault:
+// `why`, or else what stands in the player file's place.
 void ReportPlayerFileNotWritten(Shell& shell);
+void ReportPlayerFileNotWritten(Shell& shell, const std::string& why);
+
+// Tells the player that the player file could not be read, with what keeps
+// it from being read, and `consequence` on the second line.
+void ReportPlayerFileNotRead(Shell& shell, const std::string& consequence);
+
+// Deletes the player file as one locked update, so that another copy's
+// update of it comes wholly before or after. Returns whether it is gone;
+// otherwise the player was told and the scores stay.
+bool DeletePlayerFile(Shell& shell);
 
 // Changes the record of player `name` in the player file as one locked
 // update: the file is read afresh under the lock, the record found by name

@@ -54,12 +54,14 @@ double CreditedTotal(const Shell& shell, Credit credit, double stored,
   return AddedTotal(stored, points);
 }
 
-// Tells the player that this game's points did not reach the player file.
-void ReportPointsNotStored(Shell& shell, const char* problem) {
+// Tells the player that this game's points did not reach the player file,
+// and `why` (a sentence naming the file at fault, or empty text).
+void ReportPointsNotStored(Shell& shell, const char* problem,
+                           const std::string& why) {
   ShowMessageScreen(shell,
                     {.line1 = problem,
                      .line2 = "This game's points were not stored.",
-                     .line3 = platform::NotAPlainFile(PlayerFilePath(shell))},
+                     .line3 = why},
                     30);
 }
 
@@ -73,15 +75,19 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
   state.player_record_count = 0;
 
   // A credit is one locked update of the file as it is now; the player's
-  // record is found in it by name.
+  // record is found in it by name. Without the lock nothing is written, as
+  // another copy could be updating the file meanwhile.
   std::optional<platform::UpdateLock> lock;
   if (crediting) lock.emplace(SharedFilesLockPath(shell));
+  const std::string lock_problem = lock ? lock->problem() : std::string();
   RecordFile<PlayerRecord> file;
   if (!file.Load(path)) {
     lock.reset();
     state.score_table.clear();
     if (crediting) {
-      ReportPointsNotStored(shell, "The player file could not be read!");
+      ReportPointsNotStored(shell, "The player file could not be read!",
+                            platform::UnreadableFileProblem(
+                                path, RecordFile<PlayerRecord>::kMaxBytes));
     }
     return !crediting;
   }
@@ -122,7 +128,8 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
   }
 
   bool stored = true;
-  const bool saved = originals.empty() || file.Save(path);
+  const bool saved =
+      originals.empty() || (lock_problem.empty() && file.Save(path));
   lock.reset();
   if (!saved) {
     stored = false;
@@ -140,7 +147,9 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
 
   SortScoreTable(state.score_table);
   if (!stored) {
-    ReportPointsNotStored(shell, "The player file could not be written!");
+    ReportPointsNotStored(
+        shell, "The player file could not be written!",
+        lock_problem.empty() ? platform::NotAPlainFile(path) : lock_problem);
   }
   return stored;
 }

@@ -64,13 +64,16 @@ std::string SiteKey(const Shell& shell) {
   return NameKey(std::string_view(shell.site_name).substr(0, kOriginWidth));
 }
 
-// Tells the player that the standings file was left as it was.
-void ShowStandingsFileProblem(Shell& shell, const char* what) {
+// Tells the player that the standings file was left as it was, and `why`:
+// by default what stands in its place when that is not a plain file.
+void ShowStandingsFileProblem(Shell& shell, const char* what,
+                              std::string why = "") {
+  if (why.empty()) why = platform::NotAPlainFile(StandingsFilePath(shell));
   ShowMessageScreen(
       shell,
       {.line1 = std::string("The standings file could not be ") + what,
        .line2 = "The standings it held are kept unchanged.",
-       .line3 = platform::NotAPlainFile(StandingsFilePath(shell))},
+       .line3 = why},
       0);
 }
 
@@ -142,6 +145,12 @@ void UpdateStandingsFile(Shell& shell) {
   // update in the meantime is not lost.
   std::optional<platform::UpdateLock> lock(std::in_place,
                                            SharedFilesLockPath(shell));
+  if (!lock->held()) {
+    const std::string why = lock->problem();
+    lock.reset();
+    ShowStandingsFileProblem(shell, "written!", why);
+    return;
+  }
   StandingsFile file;
   if (!file.Load(path)) {
     lock.reset();

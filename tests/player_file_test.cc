@@ -19,6 +19,7 @@
 
 #include "platform/safe_write.h"
 #include "shell/score_table.h"
+#include "shell/standings.h"
 #include "shell/startup.h"
 #include "tests/support/shell_fixture.h"
 
@@ -471,6 +472,45 @@ TEST_F(PlayerFileTest, APlayerFileThatIsNotAPlainWritableFileIsLeftAlone) {
   struct stat st {};
   ASSERT_EQ(stat("/dev/null", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+// Anything but a plain file at the lock file that copies in one folder take
+// turns at stops every update of the shared files: the count of a game, its
+// points, the standings and the deletion of the player file are each
+// refused, and the player is told which file is at fault. Nothing is written
+// unlocked, and nothing is followed.
+TEST_F(PlayerFileTest, ALockFileThatIsNotAPlainFileStopsEveryUpdateByName) {
+  namespace fs = std::filesystem;
+  const std::string lock_name =
+      std::string(harness_.params().short_name) + ".LCK";
+  const std::string lock_path = harness_.folder().path() + lock_name;
+  const std::string secret = harness_.folder().Write("secret", "private");
+  const std::string old =
+      FileBytes({MakeRecord("ALICE", "12", 300, 4, "12-16-26", 2)});
+  for (const testing_support::PlantedKind& kind :
+       testing_support::kPlantedKinds) {
+    SCOPED_TRACE(kind.name);
+    fs::remove(lock_path);
+    if (!testing_support::Plant(kind, lock_path, secret)) continue;
+    WriteFile(old);
+    Shell& shell = Start();
+    const std::string refusal =
+        lock_name + " is " + kind.is + ", not a plain file.";
+    const int told_before = ReadsShowing(refusal);
+    for (int i = 0; i < 4; ++i) script_.TimeOut();
+    CountPlayerGame(shell);
+    UpdateScoreTable(shell, 50);
+    UpdateStandingsFile(shell);
+    EXPECT_FALSE(DeletePlayerFile(shell));
+    EXPECT_EQ(script_.steps_left(), 0u);
+    EXPECT_EQ(ReadsShowing(refusal) - told_before, 4);
+    EXPECT_EQ(ReadFile(), old);
+    EXPECT_FALSE(fs::exists(StandingsFilePath(shell)));
+    EXPECT_FALSE(fs::exists(lock_path + "-made-through-link"));
+    // The game goes on with the points on file.
+    EXPECT_EQ(shell.state.player_total, 300);
+  }
+  EXPECT_EQ(harness_.folder().Read("secret"), "private");
 }
 
 // Returns a figure of this process's memory from /proc/self/status, in KB.

@@ -1,16 +1,23 @@
 #include "games/dunze/game.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "games/dunze/test_shuffles.h"
+#include "games/dunze/turn_loop.h"
+#include "platform/safe_write.h"
 #include "shell/records.h"
+#include "shell/score_table.h"
 #include "tests/support/shell_fixture.h"
 
 namespace games::dunze {
@@ -175,6 +182,91 @@ TEST(DunzeRunTest, ResetAllScoresStartsAgainWithANewPlayerFile) {
   EXPECT_EQ(script.steps_left(), 0u);
   EXPECT_EQ(harness.folder().Read("DUNZE.USR"),
             Bytes({Record("COMPUTER PLAYER", 0, 1), Record("CAROL", 0, 1)}));
+}
+
+// The pipes between a copy whose save is held and the test that holds it.
+int held_fd = -1;
+int release_fd = -1;
+
+// Tells the test that the save is under way, then waits for its word.
+void HoldTheSave() {
+  char byte = 1;
+  [[maybe_unused]] ssize_t n = write(held_fd, &byte, 1);
+  n = read(release_fd, &byte, 1);
+}
+
+// Returns whether process `pid` waits for a file lock: the system lists
+// each waiting lock with "->" before it.
+bool WaitsForALock(pid_t pid) {
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, arrow, type, advisory, mode, owner;
+    if (fields >> number >> arrow >> type >> advisory >> mode >> owner &&
+        arrow == "->" && owner == std::to_string(pid)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Two copies in one folder: one copy's save of the player's total is held
+// half-way while the other resets all scores. The reset waits for the save
+// and deletes the file after it, so the old records never come back.
+TEST(DunzeRunTest, ResetAllScoresComesWhollyBeforeOrAfterAnotherCopysSave) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  harness.WriteConfig();
+  harness.folder().Write("DUNZE.USR",
+                         Bytes({Record("BOB", 300, 1), Record("GONE", 50, 1),
+                                Record("COMPUTER PLAYER", 90, 1)}));
+  int held[2];
+  int release[2];
+  ASSERT_EQ(pipe(held), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t saver = fork();
+  ASSERT_GE(saver, 0);
+  if (saver == 0) {
+    held_fd = held[1];
+    release_fd = release[0];
+    shell::Shell& shell = harness.NewShell();
+    shell.current_player = "BOB" + std::string(27, ' ');
+    shell.state.player_total = 400;
+    platform::HoldAtNthFileOperation(1, HoldTheSave);
+    shell::SaveScoreTable(shell);
+    _exit(HasFailure() ? 1 : 0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(held[0], &byte, 1), 1);
+  const pid_t resetter = fork();
+  ASSERT_GE(resetter, 0);
+  if (resetter == 0) {
+    shell::Shell& shell = harness.NewShell();
+    try {
+      ResetAllScores(shell);
+    } catch (const shell::ProgramRestart&) {
+      _exit(0);
+    }
+    _exit(1);
+  }
+  // The resetter either waits for the lock or has done its work before the
+  // save goes on.
+  int reset_status = -1;
+  for (int i = 0; i < 5000; ++i) {
+    if (waitpid(resetter, &reset_status, WNOHANG) == resetter) break;
+    if (WaitsForALock(resetter)) break;
+    usleep(1000);
+  }
+  ASSERT_EQ(write(release[1], &byte, 1), 1);
+  int save_status = 0;
+  ASSERT_EQ(waitpid(saver, &save_status, 0), saver);
+  if (reset_status == -1) {
+    ASSERT_EQ(waitpid(resetter, &reset_status, 0), resetter);
+  }
+  EXPECT_TRUE(WIFEXITED(save_status) && WEXITSTATUS(save_status) == 0);
+  EXPECT_TRUE(WIFEXITED(reset_status) && WEXITSTATUS(reset_status) == 0);
+  EXPECT_FALSE(harness.folder().Exists("DUNZE.USR"))
+      << "the records came back: "
+      << harness.folder().Read("DUNZE.USR").size() / 133 << " of them";
 }
 
 TEST(DunzeRunTest, ResetAllScoresDoesNothingInCompetitionMode) {

@@ -4,7 +4,6 @@
 #include "games/dunze/play_screen.h"
 #include "games/dunze/popups.h"
 #include "games/dunze/screen_items.h"
-#include "platform/safe_write.h"
 #include "shell/computer_record.h"
 #include "shell/in_game.h"
 #include "shell/panel_view.h"
@@ -147,13 +146,7 @@ void PlayDunzeGame(shell::Shell& shell) {
 
 void ResetAllScores(shell::Shell& shell) {
   if (shell::MakePanelView(shell).competing) return;
-  if (!platform::RemoveFile(shell::PlayerFilePath(shell))) {
-    shell::ShowMessageScreen(shell,
-                             {.line1 = "The player file could not be deleted!",
-                              .line2 = "The scores stay as they were."},
-                             0);
-    return;
-  }
+  if (!shell::DeletePlayerFile(shell)) return;
   // The program starts again with a fresh shell: no total carries over.
   shell::RestartProgram(shell);
 }
