@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "shell/computer_record.h"
+#include "shell/player_file.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
 #include "shell/screen_primitives.h"
@@ -37,13 +38,16 @@ bool IsAsciiLetter(char c) {
 }
 
 // Returns the names of the player file as the log-in list offers them.
-std::vector<std::string> ListedNames(const std::string& path) {
-  // A missing file is created empty where the folder allows; a file that
-  // cannot be read offers no names.
+std::vector<std::string> ListedNames(Shell& shell, const std::string& path) {
+  // A missing file is created empty where the folder allows. A file that
+  // cannot be read offers no names, and the player is told why; a new
+  // player may still log in and play.
   platform::CreateFileIfMissing(path);
   RecordFile<PlayerRecord> file;
+  if (!file.Load(path)) {
+    ReportPlayerFileNotRead(shell, "Only a New Player can log in for now.");
+  }
   std::vector<std::string> names;
-  if (!file.Load(path)) return names;
   for (int i = 1; i <= file.count() && names.size() < kMaxListedNames; ++i) {
     std::string name = NameKey(file.Read(i).player_name());
     name.erase(0, name.find_first_not_of(' '));
@@ -92,7 +96,7 @@ bool StartPlay(Shell& shell) {
 
 void LoginPlayer(Shell& shell, const std::string& player_file_name) {
   const std::vector<std::string> names =
-      ListedNames(shell.DataPath(player_file_name));
+      ListedNames(shell, shell.DataPath(player_file_name));
   shell.console.BringToFront();
   shell.current_player = platform::ConsoleListBox(
       shell.console, 2, 32767, 32767,

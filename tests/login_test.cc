@@ -1,8 +1,12 @@
 #include "shell/login.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,6 +100,76 @@ TEST_F(LoginTest, FileWithoutWholeRecordsOffersOnlyNewPlayer) {
     // A missing file is made empty; what was there stays.
     EXPECT_TRUE(harness.folder().Exists(name));
     EXPECT_EQ(harness.folder().Read(name), c.bytes);
+  }
+}
+
+// A player file that cannot be read (anything but a plain file in its
+// place, or one beyond the size of any player file): the log-in names it
+// and why, still offers "New Player", and the new player's game is played,
+// though not counted. What stands there is left as it is.
+TEST_F(LoginTest, AnUnreadablePlayerFileStillLetsANewPlayerPlay) {
+  namespace fs = std::filesystem;
+  struct Case {
+    std::string name;
+    std::string is;  // the end of the refusal
+    std::function<bool(const std::string& path, const std::string& secret)>
+        make;
+  };
+  std::vector<Case> cases;
+  for (const testing_support::PlantedKind& kind :
+       testing_support::kPlantedKinds) {
+    cases.push_back(
+        {kind.name, std::string(" is ") + kind.is + ", not a plain file.",
+         [&kind](const std::string& path, const std::string& secret) {
+           return testing_support::Plant(kind, path, secret);
+         }});
+  }
+  cases.push_back({"3 GB, sparse", " is too large to be read.",
+                   [](const std::string& path, const std::string&) {
+                     const int fd =
+                         open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+                     const bool made =
+                         fd >= 0 && ftruncate(fd, off_t{3} << 30) == 0;
+                     if (fd >= 0) close(fd);
+                     return made;
+                   }});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellHarness harness;
+    harness.WriteConfig();
+    const std::string name = PlayerFileName();
+    const std::string path = harness.folder().path() + name;
+    const std::string secret = harness.folder().Write(
+        "secret", testing_support::PlayerFileOf({{"ROOT", 1}}));
+    const std::string refusal = name + c.is;
+    // A device is made by the superuser only.
+    if (!c.make(path, secret)) continue;
+    Shell& shell = harness.NewShell();
+    std::string played_as;
+    shell.run_game = [&](Shell& s) {
+      CountPlayerGame(s);
+      played_as = s.current_player;
+    };
+    auto& script = harness.script();
+    script.TimeOut().Enter().Keys("ann").Enter().TimeOut();
+    EXPECT_TRUE(StartPlay(shell));
+    EXPECT_EQ(played_as, "ANN" + std::string(27, ' '));
+    EXPECT_EQ(script.steps_left(), 0u);
+
+    const auto& reads = script.screens_at_reads();
+    ASSERT_EQ(reads.size(), 7u);  // the list, "ann", Enter between
+    EXPECT_TRUE(ScreenHas(reads[0], "The player file could not be read!"));
+    EXPECT_TRUE(ScreenHas(reads[0], "Only a New Player can log in for now."));
+    EXPECT_TRUE(ScreenHas(reads[0], refusal));
+    EXPECT_TRUE(ScreenHas(reads[1], "PLAYER NAME LOGIN"));
+    EXPECT_TRUE(ScreenHas(reads[1], " New Player "));
+    EXPECT_TRUE(
+        ScreenHas(reads[6], "This game is played, but it is not counted."));
+    EXPECT_TRUE(ScreenHas(reads[6], refusal));
+    EXPECT_EQ(harness.folder().Read("secret"),
+              testing_support::PlayerFileOf({{"ROOT", 1}}));
+    EXPECT_FALSE(fs::exists(path + "-made-through-link"));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
   }
 }
 
