@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "platform/screen.h"
 
@@ -31,6 +32,19 @@ std::string BoxRow(uint8_t first, uint8_t fill, uint8_t last, int inner) {
   row.append(std::max(inner, 0), static_cast<char>(fill));
   row.push_back(static_cast<char>(last));
   return row;
+}
+
+// The message panel's frame leaves this many columns between its sides.
+constexpr size_t kMessageWidth = 58;
+
+// Returns a message line that fits between the panel's sides: a longer one
+// (a path, mostly) keeps its start and its end, where a path has its file's
+// name and the reason, with "..." between.
+std::string FittedMessageLine(const std::string& line) {
+  if (line.size() <= kMessageWidth) return line;
+  constexpr size_t kHead = (kMessageWidth - 3) / 3;
+  constexpr size_t kTail = kMessageWidth - 3 - kHead;
+  return line.substr(0, kHead) + "..." + line.substr(line.size() - kTail);
 }
 
 }  // namespace
@@ -122,11 +136,12 @@ void ShowMessageScreen(Shell& shell, const MessageLines& lines,
 
   // The first line centres by length / 2, the others by (length + 1) / 2, so
   // an odd-length first line stands one column further right.
-  const int line1_col = 41 - static_cast<int>(lines.line1.size()) / 2;
+  const std::string line1 = FittedMessageLine(lines.line1);
+  const int line1_col = 41 - static_cast<int>(line1.size()) / 2;
   shell.screen().SetColours(15, 1);
-  WriteAt(shell, 11, std::max(line1_col, 1), lines.line1);
-  PrintTextAt(shell, lines.line2, 15, 1, 13, kCentred);
-  PrintTextAt(shell, lines.line3, 15, 1, 15, kCentred);
+  WriteAt(shell, 11, std::max(line1_col, 1), line1);
+  PrintTextAt(shell, FittedMessageLine(lines.line2), 15, 1, 13, kCentred);
+  PrintTextAt(shell, FittedMessageLine(lines.line3), 15, 1, 15, kCentred);
   PrintTextAt(shell, "Press ANY Key", 14, 0, 17, 34);
 
   console.BringToFront();

@@ -169,6 +169,36 @@ TEST_F(StartUpTest, ALockThatCannotBeTakenIsReportedAndTheGameGoesOn) {
   EXPECT_TRUE(ScreenHas(shown[1], std::string(harness_.params().spaced_title)));
 }
 
+// A lock folder with a long path: the message keeps the path's start, its
+// end and the reason inside the frame of its box.
+TEST_F(StartUpTest, ALongLockPathStaysInsideTheMessageFrame) {
+  testing_support::TempFolder root;
+  const std::string folder = root.path() + std::string(70, 'f');
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  chmod(folder.c_str(), 0777);  // as if planted by another
+  platform::InstanceLock lock(folder);
+  Platform platform{harness_.script(),
+                    harness_.clock(),
+                    harness_.random(),
+                    harness_.calendar(),
+                    lock,
+                    harness_.folder().path(),
+                    [](const std::string&) { return false; }};
+  Shell shell(harness_.params(), platform);
+  harness_.script().TimeOut();
+  EnsureSingleInstance(shell);
+
+  const platform::Screen& shown = harness_.script().screens_at_reads().back();
+  const std::string inside = shown.TextAt(13, 12, 58);
+  EXPECT_EQ(inside.substr(0, 18), folder.substr(0, 18));
+  EXPECT_EQ(inside.substr(18, 3), "...");
+  EXPECT_EQ(inside.substr(58 - 30), " may be written by other users");
+  for (int row = 10; row <= 16; ++row) {
+    EXPECT_EQ(shown.At(row, 11).ch, 179) << row;
+    EXPECT_EQ(shown.At(row, 70).ch, 179) << row;
+  }
+}
+
 TEST(AllProgramsTest, EachStartsToItsOwnTitleScreen) {
   for (const ProgramParams& params : AllPrograms()) {
     SCOPED_TRACE(params.binary_name);
