@@ -13,7 +13,8 @@ namespace {
 
 using games::veltrune::kWordRecordSize;
 
-// Whether the word stands as a whole record in its block of `file`.
+// Whether the word stands as a whole record in the part of its block of
+// `file` that one look-up reads.
 bool ScanBlock(const games::veltrune::DictionaryIndex& index,
                std::string_view file, std::string_view word) {
   if (word.empty() || word.size() > kWordRecordSize) return false;
@@ -23,8 +24,9 @@ bool ScanBlock(const games::veltrune::DictionaryIndex& index,
   }
   std::string padded(word);
   padded.resize(kWordRecordSize, ' ');
-  const int64_t end =
-      std::min<int64_t>(block->start + block->length, file.size());
+  const int64_t end = std::min<int64_t>(
+      block->start + std::min(block->length, games::veltrune::kMaxBlockBytes),
+      file.size());
   for (int64_t at = block->start; at + kWordRecordSize <= end;
        at += kWordRecordSize) {
     if (file.substr(at, kWordRecordSize) == padded) return true;

@@ -1,6 +1,8 @@
 #include "games/veltrune/dictionary.h"
 
+#include <fcntl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <memory>
 
 #include "platform/files.h"
+#include "platform/termination.h"
 
 namespace games::veltrune {
 namespace {
@@ -59,6 +62,15 @@ int64_t FileLength(std::FILE* file) {
   return ftello(file);
 }
 
+// Opens the word file for reading when it is a plain file; null otherwise.
+std::unique_ptr<std::FILE, FileCloser> OpenWordFile(const std::string& path) {
+  const int fd = platform::OpenPlainFile(path, O_RDONLY);
+  if (fd < 0) return nullptr;
+  std::FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) close(fd);
+  return std::unique_ptr<std::FILE, FileCloser>(file);
+}
+
 // Returns whether the index names groups that follow one another from record
 // 1 on, each entry a whole number.
 bool IndexIsSound(const DictionaryIndex& index) {
@@ -69,6 +81,9 @@ bool IndexIsSound(const DictionaryIndex& index) {
     // Entry 27 is the last record: one below the first of an empty Z group.
     const int64_t lowest = k == kIndexEntryCount - 1 ? previous - 1 : previous;
     if (!entry || *entry < lowest) return false;
+    if (k > 0 && kWordRecordSize * (*entry - previous + 1) > kMaxBlockBytes) {
+      return false;
+    }
     previous = *entry;
   }
   return true;
@@ -100,7 +115,11 @@ DictionaryIndex ParseDictionaryIndex(std::string_view text) {
 DictionaryIndex LoadDictionaryIndex(const std::string& path) {
   const std::optional<std::string> text =
       platform::ReadWholeFile(path, kMaxIndexBytes);
-  if (!text) return DictionaryIndex{};
+  if (!text) {
+    DictionaryIndex index;
+    index.refused = !platform::NotAPlainFile(path).empty();
+    return index;
+  }
   return ParseDictionaryIndex(*text);
 }
 
@@ -129,8 +148,9 @@ bool FindWordInFile(const DictionaryIndex& index, std::FILE* word_file,
   // Pieces of whole records: every record is compared as one run of bytes,
   // and a record that merely straddles two pieces is still found.
   auto piece = std::make_unique<char[]>(kBlockPieceBytes);
-  int64_t left = block->length;
+  int64_t left = std::min(block->length, kMaxBlockBytes);
   while (left > 0) {
+    platform::ThrowIfTerminationPending();
     const size_t wanted = static_cast<size_t>(
         std::min<int64_t>(left, static_cast<int64_t>(kBlockPieceBytes)));
     const size_t got = std::fread(piece.get(), 1, wanted, word_file);
@@ -147,7 +167,7 @@ bool FindWordInFile(const DictionaryIndex& index, std::FILE* word_file,
 
 bool LookupWord(const DictionaryIndex& index, const std::string& path,
                 std::string_view word) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  const std::unique_ptr<std::FILE, FileCloser> file = OpenWordFile(path);
   if (!file) return false;
   return FindWordInFile(index, file.get(), word);
 }
@@ -157,14 +177,17 @@ std::vector<DictionaryProblem> CheckDictionary(
   std::vector<DictionaryProblem> problems;
   const bool index_sound = IndexIsSound(index);
   if (!index.file_read) {
-    problems.push_back(DictionaryProblem::kIndexMissing);
+    problems.push_back(index.refused ? DictionaryProblem::kIndexNotPlainFile
+                                     : DictionaryProblem::kIndexMissing);
   } else if (!index_sound) {
     problems.push_back(DictionaryProblem::kIndexDamaged);
   }
-  std::unique_ptr<std::FILE, FileCloser> file(
-      std::fopen(word_file_path.c_str(), "rb"));
+  const std::unique_ptr<std::FILE, FileCloser> file =
+      OpenWordFile(word_file_path);
   if (!file) {
-    problems.push_back(DictionaryProblem::kWordFileMissing);
+    problems.push_back(platform::NotAPlainFile(word_file_path).empty()
+                           ? DictionaryProblem::kWordFileMissing
+                           : DictionaryProblem::kWordFileNotPlainFile);
   } else if (index_sound) {
     const auto last = static_cast<int64_t>(index.entries.back());
     if (FileLength(file.get()) < kWordRecordSize * last) {
@@ -174,14 +197,26 @@ std::vector<DictionaryProblem> CheckDictionary(
   return problems;
 }
 
-std::string DictionaryProblemText(DictionaryProblem problem) {
+std::string DictionaryProblemText(DictionaryProblem problem,
+                                  const std::string& folder) {
   const std::string index_name(kIndexFileName);
   const std::string word_name(kWordFileName);
+  std::string refusal;
   switch (problem) {
+    case DictionaryProblem::kIndexNotPlainFile:
+      refusal = platform::NotAPlainFile(
+          platform::ResolveDataFile(folder, kIndexFileName));
+      if (!refusal.empty()) return refusal;
+      [[fallthrough]];  // gone since the check: missing now
     case DictionaryProblem::kIndexMissing:
       return "The dictionary index " + index_name + " is MISSING!";
     case DictionaryProblem::kIndexDamaged:
       return "The dictionary index " + index_name + " is DAMAGED!";
+    case DictionaryProblem::kWordFileNotPlainFile:
+      refusal = platform::NotAPlainFile(
+          platform::ResolveDataFile(folder, kWordFileName));
+      if (!refusal.empty()) return refusal;
+      [[fallthrough]];
     case DictionaryProblem::kWordFileMissing:
       return "The dictionary word file " + word_name + " is MISSING!";
     case DictionaryProblem::kWordFileShort:

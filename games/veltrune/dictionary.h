@@ -30,11 +30,19 @@ inline constexpr int kIndexEntryCount = 27;
 // A block is read in pieces of whole records of at most 32000 bytes, so a
 // damaged index that names a huge block costs no memory.
 inline constexpr int kBlockPieceBytes = 32000 / kWordRecordSize * 7;
+// One look-up reads at most this much of its block (whole records, just
+// under a megabyte). No real letter's block comes near it: the largest group
+// of a large English word list holds some 4,500 words of up to seven
+// letters, about 31 KB. An index that names a longer block is damaged, and
+// only the block's start is searched, so that a look-up stays short.
+inline constexpr int64_t kMaxBlockBytes =
+    (int64_t{1} << 20) / kWordRecordSize * kWordRecordSize;
 
 struct DictionaryIndex {
   // Entry n (1 to 27) at [n - 1]; a missing or unreadable entry is 0.
   std::array<double, kIndexEntryCount> entries{};
   bool file_read = false;  // the index file could be read at all
+  bool refused = false;    // something other than a plain file stands there
   int entries_read = 0;    // how many entries were readable numbers
 };
 
@@ -58,22 +66,29 @@ std::optional<WordBlock> BlockOfLetter(const DictionaryIndex& index,
                                        char letter);
 
 // Returns whether `word` (1 to 7 characters, the first a letter A to Z) stands
-// as a whole record in its letter's block of the open word file. Bytes the
-// file does not have are not searched.
+// as a whole record in its letter's block of the open word file, of which it
+// reads at most kMaxBlockBytes. Bytes the file does not have are not
+// searched. A termination signal that arrives meanwhile ends the search
+// before its next read (Terminated is thrown).
 bool FindWordInFile(const DictionaryIndex& index, std::FILE* word_file,
                     std::string_view word);
 
 // Opens the word file at `path`, searches it as FindWordInFile does and
-// closes it; a file that cannot be opened finds nothing.
+// closes it; a file that cannot be opened, or is not a plain file, finds
+// nothing.
 bool LookupWord(const DictionaryIndex& index, const std::string& path,
                 std::string_view word);
 
 // What can be wrong with the dictionary as a whole, told to the player once.
 enum class DictionaryProblem {
-  kIndexMissing,     // the index file cannot be read
-  kIndexDamaged,     // entries missing, unreadable or out of order
-  kWordFileMissing,  // the word file cannot be opened
-  kWordFileShort,    // the word file ends before the record entry 27 names
+  kIndexMissing,          // the index file cannot be read
+  kIndexNotPlainFile,     // a link, folder, pipe or device in its place
+  kIndexDamaged,          // entries missing, unreadable, out of order or
+                          // naming a block longer than kMaxBlockBytes
+  kWordFileMissing,       // the word file cannot be opened
+  kWordFileNotPlainFile,  // a link, folder, pipe or device in its place
+  kWordFileShort,         // the word file ends before the record entry 27
+                          // names
 };
 
 // Checks the loaded index and the word file at `word_file_path`; returns the
@@ -81,8 +96,10 @@ enum class DictionaryProblem {
 std::vector<DictionaryProblem> CheckDictionary(
     const DictionaryIndex& index, const std::string& word_file_path);
 
-// The line that tells the player of a problem, naming the file.
-std::string DictionaryProblemText(DictionaryProblem problem);
+// The line that tells the player of a problem, naming the file; a file that
+// is not a plain file is named with what stands in `folder` in its place.
+std::string DictionaryProblemText(DictionaryProblem problem,
+                                  const std::string& folder);
 
 }  // namespace games::veltrune
 

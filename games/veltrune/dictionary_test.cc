@@ -1,16 +1,25 @@
 #include "games/veltrune/dictionary.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/termination.h"
 #include "tests/support/shell_fixture.h"
 
 namespace games::veltrune {
 namespace {
 
+using testing_support::BytesReadByProcess;
+using testing_support::kPlantedKinds;
+using testing_support::Plant;
+using testing_support::PlantedKind;
 using testing_support::TempFolder;
 
 // The word file's bytes for these words, one record each, in this order.
@@ -197,9 +206,9 @@ TEST_F(VeltruneDictionaryTest, ABrokenDictionaryMissesAndIsNamed) {
 }
 
 TEST(VeltruneDictionaryIndexTest, ProblemTextsNameTheFile) {
-  EXPECT_EQ(DictionaryProblemText(DictionaryProblem::kIndexMissing),
+  EXPECT_EQ(DictionaryProblemText(DictionaryProblem::kIndexMissing, ""),
             "The dictionary index MORVANE.DIX is MISSING!");
-  EXPECT_EQ(DictionaryProblemText(DictionaryProblem::kWordFileShort),
+  EXPECT_EQ(DictionaryProblemText(DictionaryProblem::kWordFileShort, ""),
             "The dictionary word file morvane.dic is TOO SHORT!");
 }
 
@@ -230,6 +239,134 @@ TEST(VeltruneDictionaryBlockTest, FindsEveryRecordOfALongBlock) {
   }
   EXPECT_FALSE(LookupWord(index, path, "MZZZZ"));
   EXPECT_TRUE(LookupWord(index, path, "NEXT"));
+}
+
+// Anything but a plain file in the place of either dictionary file is never
+// opened through nor waited on, and the check names it with what it is; a
+// word that only the file behind a link holds is not found.
+TEST(VeltruneDictionaryFilesTest, OnlyPlainDictionaryFilesAreUsed) {
+  using P = DictionaryProblem;
+  for (const bool planted_index : {false, true}) {
+    for (const PlantedKind& kind : kPlantedKinds) {
+      SCOPED_TRACE(std::string(planted_index ? "index " : "word file ") +
+                   kind.name);
+      TempFolder folder;
+      const std::string name(planted_index ? kIndexFileName : kWordFileName);
+      // A sound dictionary of one word: the planted link points to its file.
+      const std::string secret =
+          folder.Write("secret", planted_index ? IndexText(Entries(1, 2, 2, 1))
+                                               : Records({"ANT"}));
+      const std::string index_path = folder.path() + "MORVANE.DIX";
+      const std::string words_path = folder.path() + "morvane.dic";
+      if (!Plant(kind, folder.path() + name, secret)) continue;
+      if (planted_index) {
+        folder.Write("morvane.dic", Records({"ANT"}));
+      } else {
+        folder.Write("MORVANE.DIX", IndexText(Entries(1, 2, 2, 1)));
+      }
+      const DictionaryIndex index = LoadDictionaryIndex(index_path);
+      const P problem =
+          planted_index ? P::kIndexNotPlainFile : P::kWordFileNotPlainFile;
+      EXPECT_EQ(CheckDictionary(index, words_path), std::vector<P>{problem});
+      EXPECT_EQ(DictionaryProblemText(problem, folder.path()),
+                name + " is " + kind.is + ", not a plain file.");
+      EXPECT_FALSE(LookupWord(index, words_path, "ANT"));
+      EXPECT_FALSE(folder.Exists(name + "-made-through-link"));
+    }
+  }
+}
+
+// Makes the file `size` bytes long without writing them (sparse: no disk).
+void Stretch(const std::string& path, int64_t size) {
+  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(size)), 0);
+}
+
+// A word file of 1 TB (sparse) whose index names blocks far longer than
+// any real letter's: the check calls the index damaged, and one look-up
+// reads at most kMaxBlockBytes, whatever its block's length; the words at
+// the start of a block are still found. A block of exactly that length is
+// sound.
+TEST(VeltruneDictionaryBlockTest, OneLookUpReadsAtMostAMegabyte) {
+  using P = DictionaryProblem;
+  TempFolder folder;
+  const std::string path =
+      folder.Write("morvane.dic", Records({"ANT", "BEE", "ZOO"}));
+  const int64_t records = (int64_t{1} << 40) / kWordRecordSize;
+  Stretch(path, records * kWordRecordSize);
+  std::vector<double> even_steps;
+  for (int k = 0; k < 26; ++k) even_steps.push_back(1 + k * (records / 26));
+  even_steps.push_back(static_cast<double>(records));
+  const int64_t bound_records = kMaxBlockBytes / kWordRecordSize;
+  const struct {
+    const char* name;
+    std::vector<double> entries;
+    std::vector<P> problems;
+    const char* found;  // a word at the start of its block
+  } cases[] = {
+      {"groups in even steps", even_steps, {P::kIndexDamaged}, "ANT"},
+      {"the last entry at the end",
+       Entries(1, 2, 3, static_cast<double>(records)),
+       {P::kIndexDamaged},
+       "ZOO"},
+      {"A's block just at the bound",
+       Entries(1, static_cast<double>(bound_records),
+               static_cast<double>(bound_records + 1),
+               static_cast<double>(bound_records + 1)),
+       {},
+       "ANT"},
+      {"A's block one record longer",
+       Entries(1, static_cast<double>(bound_records + 1),
+               static_cast<double>(bound_records + 2),
+               static_cast<double>(bound_records + 2)),
+       {P::kIndexDamaged},
+       "ANT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DictionaryIndex index = ParseDictionaryIndex(IndexText(c.entries));
+    EXPECT_EQ(CheckDictionary(index, path), c.problems);
+    EXPECT_TRUE(LookupWord(index, path, c.found));
+    for (const char* word : {"AXE", "QUIZ", "ZZZZ"}) {
+      const long long before = BytesReadByProcess();
+      ASSERT_GE(before, 0);
+      EXPECT_FALSE(LookupWord(index, path, word)) << word;
+      // The stream's buffer may read one piece ahead of the search.
+      EXPECT_LE(BytesReadByProcess() - before, kMaxBlockBytes + 8192) << word;
+    }
+  }
+}
+
+// A termination signal that arrives during a look-up ends it before its
+// next read, so the program ends at once. In a child process, as the
+// handlers stay; the word would be found in the block's first record.
+TEST(VeltruneDictionaryBlockTest, ATerminationSignalEndsALookUpBeforeItsReads) {
+  TempFolder folder;
+  const std::string path = folder.Write("morvane.dic", Records({"ANT"}));
+  Stretch(path, int64_t{1} << 40);
+  const DictionaryIndex index =
+      ParseDictionaryIndex(IndexText(Entries(1, 1e11, 1e11, 1e11)));
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::InstallTerminationHandlers();
+    kill(getpid(), SIGTERM);
+    const long long before = BytesReadByProcess();
+    try {
+      LookupWord(index, path, "ANT");
+    } catch (const platform::Terminated& terminated) {
+      // Less than a piece: what the figures themselves were read with.
+      const bool unread = BytesReadByProcess() - before < 4096;
+      _exit(unread ? terminated.signal_number : 100);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), SIGTERM);
+  EXPECT_LT(std::chrono::steady_clock::now() - started,
+            std::chrono::seconds(1));
 }
 
 }  // namespace

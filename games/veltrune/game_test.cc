@@ -1,11 +1,18 @@
 #include "games/veltrune/game.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "games/veltrune/dictionary.h"
 #include "games/veltrune/test_games.h"
+#include "games/veltrune/word_list.h"
 #include "shell/records.h"
 #include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
@@ -16,6 +23,21 @@ namespace {
 using testing_support::ReadsShowing;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
+
+// Scripts one more game, with every letter worth `value` and `start` drawn,
+// that the player quits at once and after which the run ends; runs the
+// program with the draws and checks that every key and draw was used.
+void QuitALastGameAndRun(ShellHarness& harness, std::vector<double> draws,
+                         int value, char start) {
+  AddGameStart(draws, value, start);
+  auto& script = harness.script();
+  script.Keys("q").Enter().Key('Y');
+  script.Key('N').Enter();
+  harness.SetDraws(draws);
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
+}
 
 shell::PlayerRecord Record(const std::string& name, double total, int games) {
   shell::PlayerRecord record;
@@ -68,14 +90,7 @@ TEST(VeltruneRunTest, AFullBoardWithItsBonusThenAQuitInTheSecondGame) {
   script.Enter();   // after the dice
   script.Key('Y');  // another game
   // Game 2: start letter A, quit at once: 1000 off.
-  AddGameStart(draws, 70, 'A');
-  script.Keys("q").Enter().Key('Y');
-  script.Key('N').Enter();
-  harness.SetDraws(draws);
-
-  ASSERT_EQ(harness.Run(InstallGame), 0);
-  EXPECT_EQ(script.steps_left(), 0u);
-  EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
+  QuitALastGameAndRun(harness, draws, 70, 'A');
   // No notice about the dictionary: it is whole.
   EXPECT_EQ(ReadsShowing(harness, "MORVANE"), 0);
   // The end of game 1, redrawn after the dice: the full board, the game
@@ -158,34 +173,71 @@ TEST(VeltruneRunTest, ScoresHelpAndButtonsLeaveTheGameAsItWas) {
             std::string(Record("BOB", 225, 1).view()));
 }
 
-TEST(VeltruneRunTest, AMissingDictionaryIsToldOnceAndEveryWordMisses) {
-  ShellHarness harness(shell::ProgramId::kVeltrune);
-  harness.WriteConfig();
-  auto& script = harness.script();
-  std::vector<double> draws;
-  AddGameStart(draws, 75, 'C');
-  script.Enter().Enter().Keys("carol").Enter();
-  script.Key(' ');  // the notice
-  script.Keys("cat").Enter();
-  script.Keys("q").Enter().Key('Y');  // no word: 1000 off a total of 0
-  script.Key('Y');
-  AddGameStart(draws, 75, 'D');
-  script.Keys("q").Enter().Key('Y');
-  script.Key('N').Enter();
-  harness.SetDraws(draws);
-
-  ASSERT_EQ(harness.Run(InstallGame), 0);
-  EXPECT_EQ(script.steps_left(), 0u);
-  EXPECT_EQ(harness.random().scripted()->remaining(), 0u);
-  const platform::Screen* notice = FirstReadShowing(script, "Press ANY Key");
-  ASSERT_NE(notice, nullptr);
-  EXPECT_TRUE(
-      ScreenHas(*notice, "The dictionary index MORVANE.DIX is MISSING!"));
-  EXPECT_TRUE(
-      ScreenHas(*notice, "The dictionary word file morvane.dic is MISSING!"));
-  EXPECT_EQ(ReadsShowing(harness, "Press ANY Key"), 1);
-  EXPECT_EQ(harness.folder().Read("VELTRUNE.USR"),
-            std::string(Record("CAROL", 0, 2).view()));
+// A dictionary that cannot be used (missing, anything but plain files in
+// the files' places, an index naming blocks of a huge word file) is told
+// once, naming each file and what is wrong with it; every word misses at
+// once and the games go on.
+TEST(VeltruneRunTest, AnUnusableDictionaryIsToldOnceAndEveryWordMisses) {
+  const struct {
+    const char* name;
+    std::function<void(ShellHarness&)> make;
+    const char* index_line;
+    const char* words_line;
+  } cases[] = {
+      {"missing", [](ShellHarness&) {},
+       "The dictionary index MORVANE.DIX is MISSING!",
+       "The dictionary word file morvane.dic is MISSING!"},
+      {"a link and a pipe",
+       [](ShellHarness& harness) {
+         const DictionaryFiles files = BuildDictionaryFiles("cat\n");
+         const std::string secret =
+             harness.folder().Write("secret", files.index);
+         harness.folder().Write("words", files.words);
+         std::filesystem::create_symlink(
+             secret, harness.folder().path() + "MORVANE.DIX");
+         ASSERT_EQ(
+             mkfifo((harness.folder().path() + "morvane.dic").c_str(), 0600),
+             0);
+       },
+       "MORVANE.DIX is a link, not a plain file.",
+       "morvane.dic is a pipe, not a plain file."},
+      {"a 1 TB word file in even steps",
+       [](ShellHarness& harness) {
+         const std::string words = harness.folder().Write(
+             "morvane.dic", BuildDictionaryFiles("cat\n").words);
+         const int64_t records = (int64_t{1} << 40) / kWordRecordSize;
+         ASSERT_EQ(truncate(words.c_str(), records * kWordRecordSize), 0);
+         std::string index;
+         for (int k = 0; k < 26; ++k) {
+           index += std::to_string(1 + k * (records / 26)) + "\r\n";
+         }
+         harness.folder().Write("MORVANE.DIX",
+                                index + std::to_string(records) + "\r\n");
+       },
+       "The dictionary index MORVANE.DIX is DAMAGED!", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellHarness harness(shell::ProgramId::kVeltrune);
+    harness.WriteConfig();
+    c.make(harness);
+    auto& script = harness.script();
+    std::vector<double> draws;
+    AddGameStart(draws, 75, 'C');
+    script.Enter().Enter().Keys("carol").Enter();
+    script.Key(' ');  // the notice
+    script.Keys("cat").Enter();
+    script.Keys("q").Enter().Key('Y');  // no word: 1000 off a total of 0
+    script.Key('Y');
+    QuitALastGameAndRun(harness, draws, 75, 'D');
+    const platform::Screen* notice = FirstReadShowing(script, "Press ANY Key");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(ScreenHas(*notice, c.index_line));
+    EXPECT_TRUE(ScreenHas(*notice, c.words_line));
+    EXPECT_EQ(ReadsShowing(harness, "Press ANY Key"), 1);
+    EXPECT_EQ(harness.folder().Read("VELTRUNE.USR"),
+              std::string(Record("CAROL", 0, 2).view()));
+  }
 }
 
 }  // namespace

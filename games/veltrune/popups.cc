@@ -47,8 +47,11 @@ void ShowDictionaryNotice(shell::Shell& shell,
                           const std::vector<DictionaryProblem>& problems) {
   if (problems.empty()) return;
   shell::MessageLines lines;
-  lines.line1 = DictionaryProblemText(problems[0]);
-  if (problems.size() > 1) lines.line2 = DictionaryProblemText(problems[1]);
+  const std::string& folder = shell.platform.data_folder;
+  lines.line1 = DictionaryProblemText(problems[0], folder);
+  if (problems.size() > 1) {
+    lines.line2 = DictionaryProblemText(problems[1], folder);
+  }
   lines.line3 = "Real words will be reported Not In Dictionary!";
   shell::ShowMessageScreen(shell, lines, 0);
 }
