@@ -46,14 +46,16 @@ square_value() {
 }
 
 log_in_new_player "smoke tester"
-wait_for "Square (#)"
 
-moves=0
+# A first roll that no square matches ends the game at once; otherwise
+# squares are covered until no roll matches.
+moves=0 ended=0
 for pass in $(seq 1 400); do
   read_screen
   printf -v screen '%s\n' "${rows[@]}"
   entry=${rows[20]:69:2}
   if [[ $screen == *"Want To Play Another Game"* || $screen == *"E X T R A"* ]]; then
+    ended=1
     break
   fi
   # Ready for an entry: the prompt is up, its entry field blank and no
@@ -91,7 +93,7 @@ for pass in $(seq 1 400); do
     sleep 0.1
   done
 done
-((moves > 0)) || fail "no square was ever covered"
+((ended)) || fail "the game never ended ($moves squares covered)"
 
 play_out_extra_points
 type_slowly N
