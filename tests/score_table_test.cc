@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "platform/safe_write.h"
+#include "shell/program_params.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
+#include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
 
 namespace shell {
@@ -344,6 +346,28 @@ TEST(TopPlayersTest, PagesThirtyPlayersThirteenThenFourteen) {
   EXPECT_EQ(NameAt(last, 9), "");
   EXPECT_FALSE(ScreenHas(last, "or [END]"));
   EXPECT_TRUE(ScreenHas(last, "Press [ENTER] to Continue"));
+}
+
+// The first page of a list longer than a page, in each program's own layout,
+// as a whole picture: a stray glyph anywhere on it fails.
+TEST(TopPlayersTest, GoldenFirstPageInEachProgramsLayout) {
+  std::vector<Player> players = ThirtyPlayers();
+  players[0] = {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", 1234567, "01-02-27"};
+  players[1] = {"HALF", 998.5};
+  for (const ProgramParams& params : AllPrograms()) {
+    SCOPED_TRACE(params.binary_name);
+    Scores s(params.id);
+    s.WritePlayers(players);
+    UpdateScoreTable(s.shell(), 0, ScoreUpdate::kListOnly);
+    s.script().Key('e');
+
+    ShowTopPlayers(s.shell());
+
+    ASSERT_EQ(s.script().screens_at_reads().size(), 1u);
+    EXPECT_TRUE(testing_support::MatchesGolden(
+        s.ScreenAtRead(0), "tests/testdata/top_players_" +
+                               std::string(params.binary_name) + ".golden"));
+  }
 }
 
 TEST(TopPlayersTest, EndAtAPauseSkipsTheRestAndTheClosingPrompt) {

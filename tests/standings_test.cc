@@ -14,6 +14,7 @@
 
 #include "platform/safe_write.h"
 #include "shell/records.h"
+#include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
 
 namespace shell {
@@ -21,6 +22,7 @@ namespace {
 
 using testing_support::Bg;
 using testing_support::Fg;
+using testing_support::MatchesGolden;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
 using testing_support::TempFolder;
@@ -236,6 +238,7 @@ TEST_F(StandingsTest, UpdateReplacesThisSitesEntriesAndKeepsOthers) {
   script_.Enter();
   ShowStandings(shell_);
   const platform::Screen& s = Reads().at(0);
+  EXPECT_TRUE(MatchesGolden(s, "tests/testdata/standings.golden"));
   EXPECT_TRUE(ScreenHas(s, "Score-To-Beat> ZED, Far Club 9000"));
   struct Line {
     std::string name;
@@ -283,6 +286,8 @@ TEST_F(StandingsTest, PagesOfFifteenAndEndAtTheFirstPause) {
     EXPECT_EQ(script_.steps_left(), 0u);
 
     const platform::Screen& first = Reads()[before];
+    EXPECT_TRUE(
+        MatchesGolden(first, "tests/testdata/standings_first_page.golden"));
     EXPECT_EQ(first.TextAt(7, 1, 3), "P01");
     EXPECT_EQ(Fg(first, 7, 1), 12);
     EXPECT_EQ(Fg(first, 8, 1), 15);
@@ -291,6 +296,8 @@ TEST_F(StandingsTest, PagesOfFifteenAndEndAtTheFirstPause) {
     EXPECT_TRUE(ScreenHas(first, "Press [ENTER] to Continue or [END]"));
     if (c.reads == 2) {
       const platform::Screen& second = Reads()[before + 1];
+      EXPECT_TRUE(
+          MatchesGolden(second, "tests/testdata/standings_last_page.golden"));
       EXPECT_EQ(second.TextAt(7, 1, 3), "P16");
       EXPECT_EQ(second.TextAt(11, 1, 3), "P20");
       EXPECT_EQ(second.RowText(12), std::string(80, ' '));

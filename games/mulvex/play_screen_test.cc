@@ -183,26 +183,31 @@ TEST_F(MulvexScreenTest, EachPopupAtItsPlaceForItsTime) {
   struct Case {
     MulvexMessage message;
     std::string detail;
+    const char* golden;
     std::vector<Shown> shown;
     int ms;
   };
   const Case cases[] = {
       {MulvexMessage::kDrawRefused,
        "",
+       "popup_draw_refused",
        {{17, 20, "You can NOT Draw A Card", 14, 0},
         {19, 24, "You Have A Move", 11, 0}},
        3000},
       {MulvexMessage::kPassRefused,
        "",
+       "popup_pass_refused",
        {{17, 18, "You can NOT Pass To Computer", 14, 0},
         {19, 24, "You Have A Move", 11, 0}},
        4000},
       {MulvexMessage::kComputersTurn,
        "",
+       "popup_computers_turn",
        {{18, 24, "Computer's Turn", 14, 0}},
        1500},
       {MulvexMessage::kPlayerWins,
        "38",
+       "popup_player_wins",
        {{17, 24, "CONGRATULATIONS!", 14, 0},
         {19, 21, "You WIN  ", 11, 0},
         {19, 30, "38", 14, 0},
@@ -210,6 +215,7 @@ TEST_F(MulvexScreenTest, EachPopupAtItsPlaceForItsTime) {
        3000},
       {MulvexMessage::kPlayerLoses,
        "140",
+       "popup_player_loses",
        {{17, 23, "SORRY!... You LOSE", 14, 0},
         {19, 26, "140", 11, 0},
         {19, 29, "  points!", 14, 0}},
@@ -217,11 +223,13 @@ TEST_F(MulvexScreenTest, EachPopupAtItsPlaceForItsTime) {
   };
   int64_t elapsed = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.message));
+    SCOPED_TRACE(c.golden);
     DrawBoard();
     const platform::Screen before = screen_;
     MulvexPopup(shell_, c.message, c.detail);
     const platform::Screen& shown = script_.screen();
+    EXPECT_TRUE(MatchesGolden(
+        shown, std::string("games/mulvex/testdata/") + c.golden + ".golden"));
     ExpectAllShown(shown, c.shown);
     // A single light-red frame over rows 15 to 21, columns 15 to 47.
     EXPECT_EQ(shown.At(15, 15).ch, 0xDA);
@@ -232,13 +240,6 @@ TEST_F(MulvexScreenTest, EachPopupAtItsPlaceForItsTime) {
     elapsed = harness_.clock().NowMs();
     EXPECT_TRUE(screen_ == before);
   }
-}
-
-TEST_F(MulvexScreenTest, GoldenWinOverTheBoard) {
-  DrawBoard();
-  MulvexPopup(shell_, MulvexMessage::kPlayerWins, "38");
-  EXPECT_TRUE(
-      MatchesGolden(script_.screen(), "games/mulvex/testdata/win.golden"));
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ TEST_F(PlindrowScreenTest, ClearLowerPanelBlanksRowsNineteenToTwentyFour) {
 TEST_F(PlindrowScreenTest, EachPopupAtItsPlaceForItsPause) {
   struct Case {
     PlindrowMessage message;
+    const char* golden;
     std::string first;
     int first_col;
     std::string second;
@@ -181,36 +182,40 @@ TEST_F(PlindrowScreenTest, EachPopupAtItsPlaceForItsPause) {
     int pause_ms;
   };
   const Case cases[] = {
-      {PlindrowMessage::kStockUsedUp, "You Still Have A Move", 22,
-       "Please Continue", 25, colour::kLightCyan, 3000},
-      {PlindrowMessage::kNoMovesLeft, "SORRY, No Moves Remain!", 21,
-       "The Game Is Over!", 24, colour::kLightCyan, 3000},
-      {PlindrowMessage::kEmptyColumn, "There Are No Playable Cards", 19,
-       "In The Selected Column", 22, colour::kYellow, 4000},
-      {PlindrowMessage::kKingOnDiscard, "You MUST Draw A Card", 22,
-       "Please Continue", 25, colour::kLightCyan, 4000},
-      {PlindrowMessage::kNotNeighbour, "Invalid Card Selection!", 21,
-       "Please Continue", 25, colour::kLightCyan, 3000},
-      {PlindrowMessage::kAllCleared, "CONGRATULATIONS! You Have", 20,
-       "Won A 5000 Point Bonus", 22, colour::kYellow, 4000},
+      {PlindrowMessage::kStockUsedUp, "popup_stock_used_up",
+       "You Still Have A Move", 22, "Please Continue", 25, colour::kLightCyan,
+       3000},
+      {PlindrowMessage::kNoMovesLeft, "popup_no_moves_left",
+       "SORRY, No Moves Remain!", 21, "The Game Is Over!", 24,
+       colour::kLightCyan, 3000},
+      {PlindrowMessage::kEmptyColumn, "popup_empty_column",
+       "There Are No Playable Cards", 19, "In The Selected Column", 22,
+       colour::kYellow, 4000},
+      {PlindrowMessage::kKingOnDiscard, "popup_king_on_discard",
+       "You MUST Draw A Card", 22, "Please Continue", 25, colour::kLightCyan,
+       4000},
+      {PlindrowMessage::kNotNeighbour, "popup_not_neighbour",
+       "Invalid Card Selection!", 21, "Please Continue", 25, colour::kLightCyan,
+       3000},
+      {PlindrowMessage::kAllCleared, "popup_all_cleared",
+       "CONGRATULATIONS! You Have", 20, "Won A 5000 Point Bonus", 22,
+       colour::kYellow, 4000},
   };
   DrawNewGame();
   const platform::Screen before = screen_;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.first);
+    SCOPED_TRACE(c.golden);
     const int64_t start = harness_.clock().NowMs();
     PlindrowPopup(shell_, c.message);
     const platform::Screen& shown = script_.screen();
+    EXPECT_TRUE(MatchesGolden(
+        shown, std::string("games/plindrow/testdata/") + c.golden + ".golden"));
     ExpectAllShown(shown,
                    {{14, c.first_col, c.first, colour::kYellow, colour::kBlack},
                     {15, c.second_col, c.second, c.second_fg, colour::kBlack}});
     EXPECT_EQ(harness_.clock().NowMs() - start, c.pause_ms);
     EXPECT_TRUE(screen_ == before);
   }
-  // One box over the play screen as a whole picture.
-  PlindrowPopup(shell_, PlindrowMessage::kNotNeighbour);
-  EXPECT_TRUE(
-      MatchesGolden(script_.screen(), "games/plindrow/testdata/popup.golden"));
 }
 
 TEST_F(PlindrowScreenTest, CardsInTheirSuitColours) {

@@ -231,45 +231,54 @@ TEST(TobrekPopupTest, EachMessageAtItsPlace) {
   struct Case {
     TobrekMessage message;
     std::string detail;
+    const char* golden;
     std::vector<Shown> shown;
   };
   const Case cases[] = {
       {TobrekMessage::kQuitOnlyAtStart,
        "",
+       "popup_quit_only_at_start",
        {{9, 18, "QUIT is Only Valid At The", 14, 0},
         {11, 19, "Beginning Of Each Game", 14, 0}}},
       {TobrekMessage::kSumNotDiceTotal,
        "",
+       "popup_sum_not_dice_total",
        {{9, 16, "Number(s) You Entered Are Not", 14, 0},
         {11, 19, "Equal To The Die Total!", 14, 0}}},
       {TobrekMessage::kInvalidNumber,
        "0",
+       "popup_invalid_number",
        {{10, 16, "Number 0 Not A Valid Number!", 14, 0}}},
       {TobrekMessage::kBonusInvalidNumber,
        "3",
+       "popup_bonus_invalid_number",
        {{9, 17, "Number ", 14, 0},
         {9, 24, "3", 11, 0},
         {9, 25, " Not A Valid Number", 14, 0}}},
       {TobrekMessage::kDuplicateNumber,
        "",
+       "popup_duplicate_number",
        {{10, 18, "Duplicate Number Entered!", 14, 0}}},
       {TobrekMessage::kMarkersPaid,
        "300",
+       "popup_markers_paid",
        {{9, 20, "You Have Won ", 14, 0},
         {9, 33, "300", 11, 0},
         {9, 36, " pts", 14, 0},
         {11, 14, "For The Unused Insurance Markers!", 14, 0}}},
       {TobrekMessage::kNoScore,
        "",
+       "popup_no_score",
        {{10, 15, "Sorry ... no score this round!", 14, 0}}},
       {TobrekMessage::kGameWon,
        AmountText(650),
+       "popup_game_won",
        {{9, 16, "CONGRATULATIONS, You Have Won", 14, 0},
         {11, 24, "650", 11, 0},
         {11, 27, "  Points!", 14, 0}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.message));
+    SCOPED_TRACE(c.golden);
     ShellHarness harness;
     shell::Shell& shell = harness.NewShell();
     DrawTobrekScreen(shell);
@@ -279,6 +288,8 @@ TEST(TobrekPopupTest, EachMessageAtItsPlace) {
     TobrekPopup(shell, c.message, c.detail);
 
     const platform::Screen& shown = harness.script().screen();
+    EXPECT_TRUE(testing_support::MatchesGolden(
+        shown, std::string("games/tobrek/testdata/") + c.golden + ".golden"));
     ExpectAllShown(shown, c.shown);
     // The band is blanked in black, the box framed in light red.
     ExpectAllShown(shown, {{6, 12, std::string(36, ' '), 15, 0},
@@ -298,6 +309,8 @@ TEST(TobrekPopupTest, InvalidDeductionsNotice) {
   DrawTobrekScreen(shell);
   ShowInvalidDeductionsNotice(shell);
   const platform::Screen& screen = shell.screen();
+  EXPECT_TRUE(testing_support::MatchesGolden(
+      screen, "games/tobrek/testdata/invalid_deductions_notice.golden"));
   ExpectShown(
       screen,
       {6, 1, "Point Deduction Value Invalid.... Using Default Values!!!", 7,

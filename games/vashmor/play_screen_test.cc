@@ -200,21 +200,43 @@ TEST_F(VashmorScreenTest, ClicksOnThePlayScreen) {
   EXPECT_EQ(script_.steps_left(), 0u);
 }
 
+// The guess box beside the board, with a guess typed; Esc cancels it.
+TEST_F(VashmorScreenTest, GoldenGuessBoxBesideTheBoard) {
+  DrawPlayScreen();
+  script_.Keys("12345").Enter();
+  const Guess typed = AskForGuess(shell_);
+  EXPECT_FALSE(typed.cancelled);
+  EXPECT_EQ(typed.text, "12345");
+  EXPECT_TRUE(MatchesGolden(script_.screens_at_reads().back(),
+                            "games/vashmor/testdata/guess_box.golden"));
+
+  script_.Keys("9").Key(platform::kKeyEscape);
+  const Guess cancelled = AskForGuess(shell_);
+  EXPECT_TRUE(cancelled.cancelled);
+  EXPECT_EQ(cancelled.text, "");
+  EXPECT_EQ(script_.steps_left(), 0u);
+}
+
 TEST(VashmorPopupTest, EachMessageAtItsPlace) {
   struct Case {
     VashmorMessage message;
+    const char* golden;
     std::vector<Shown> shown;
   };
   const Case cases[] = {
-      {VashmorMessage::kInvalidChoice, {{20, 32, "INVALID CHOICE!", 14, 0}}},
+      {VashmorMessage::kInvalidChoice,
+       "popup_invalid_choice",
+       {{20, 32, "INVALID CHOICE!", 14, 0}}},
       {VashmorMessage::kCorrectGuess,
+       "popup_correct_guess",
        {{19, 32, "CONGRATULATIONS!", 14, 0},
         {21, 26, "You have solved the puzzle!!", 11, 0}}},
       {VashmorMessage::kWrongGuess,
+       "popup_wrong_guess",
        {{20, 28, "Sorry, INCORRECT answer!", 14, 0}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.message));
+    SCOPED_TRACE(c.golden);
     ShellHarness harness(shell::ProgramId::kVashmor);
     shell::Shell& shell = harness.NewShell();
     shell.current_player = "ANNA LEE                      ";
@@ -227,10 +249,8 @@ TEST(VashmorPopupTest, EachMessageAtItsPlace) {
     VashmorPopup(shell, c.message);
 
     const platform::Screen& shown = harness.script().screen();
-    if (c.message == VashmorMessage::kInvalidChoice) {
-      EXPECT_TRUE(
-          MatchesGolden(shown, "games/vashmor/testdata/invalid_choice.golden"));
-    }
+    EXPECT_TRUE(MatchesGolden(
+        shown, std::string("games/vashmor/testdata/") + c.golden + ".golden"));
     ExpectAllShown(shown, c.shown);
     // A light-red frame from (17, 23) to (23, 55) over the board.
     EXPECT_EQ(shown.At(17, 23).ch, 0xDA);

@@ -70,6 +70,24 @@ TEST_F(VeltruneScreenTest, GoldenPlayScreenAndPopups) {
   EXPECT_TRUE(screen_ == before);
 }
 
+// The notice of a damaged dictionary over the play screen, which comes back
+// when a key closes it; a sound dictionary shows nothing.
+TEST_F(VeltruneScreenTest, GoldenDictionaryNotice) {
+  DrawGame();
+  const platform::Screen before = screen_;
+  ShowDictionaryNotice(shell_, {});
+  EXPECT_TRUE(harness_.script().screens_at_reads().empty());
+
+  harness_.script().Key(' ');
+  ShowDictionaryNotice(shell_, {DictionaryProblem::kIndexMissing,
+                                DictionaryProblem::kWordFileShort});
+  ASSERT_EQ(harness_.script().screens_at_reads().size(), 1u);
+  EXPECT_TRUE(
+      MatchesGolden(harness_.script().screens_at_reads()[0],
+                    "games/veltrune/testdata/dictionary_notice.golden"));
+  EXPECT_TRUE(screen_ == before);
+}
+
 TEST_F(VeltruneScreenTest, EveryElementAtItsPlaceAndColour) {
   DrawGame();
   ExpectAllShown(
