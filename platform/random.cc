@@ -16,8 +16,6 @@ uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 }  // namespace
 
-int Random::Roll(int n) { return 1 + static_cast<int>(n * Next()); }
-
 SeededRandom::SeededRandom(uint64_t seed) {
   for (uint64_t& word : state_) word = SplitMix64(seed);
 }

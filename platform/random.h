@@ -13,8 +13,6 @@ class Random {
   virtual ~Random() = default;
   // Returns a draw in [0, 1).
   virtual double Next() = 0;
-  // Returns 1 + the integer part of n times a draw: a value from 1 to n.
-  int Roll(int n);
 };
 
 // A seeded generator (xoshiro256**) with the same sequence on every machine.

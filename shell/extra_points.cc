@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/hot_input.h"
+#include "shell/random_draw.h"
 #include "shell/screen_primitives.h"
 #include "shell/startup.h"
 
@@ -125,14 +126,14 @@ std::array<int, kBoxCount> DealBoxes(Shell& shell) {
   std::array<int, kBoxCount> values{};
   int lose_all_count = 0;
   for (int& value : values) {
-    value = shell.random().Roll(200);
+    value = RandomInRange(shell.random(), 200);
     if (value <= 15) {
       value = kLoseAll;
       ++lose_all_count;
     }
   }
   if (lose_all_count == 0) {
-    values[shell.random().Roll(kBoxCount) - 1] = kLoseAll;
+    values[RandomInRange(shell.random(), kBoxCount) - 1] = kLoseAll;
   }
   return values;
 }
@@ -252,7 +253,7 @@ int RollExtraPointsDice(Shell& shell) {
   shell.console.Pause(3000);
 
   std::array<int, 3> dice{};
-  for (int& symbol : dice) symbol = shell.random().Roll(3);
+  for (int& symbol : dice) symbol = RandomInRange(shell.random(), 3);
   for (size_t i = 0; i < dice.size(); ++i) {
     DrawDieFace(shell, dice[i], kDieColumn[i]);
   }
@@ -350,7 +351,7 @@ int PlayExtraPointsBoxes(Shell& shell) {
 
 ExtraPointsResult OfferExtraPointsGame(Shell& shell) {
   if (shell.params.extra_points_offer == ExtraPointsOffer::kNone) return {};
-  const int draw = shell.random().Roll(1000);
+  const int draw = RandomInRange(shell.random(), 1000);
   if (draw > 700) return {RollExtraPointsDice(shell), true};
   if (draw < 150) return {PickExtraPointsBoxes(shell), true};
   return {};

@@ -1,8 +1,9 @@
 #include "games/dunze/rules.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
+
+#include "shell/random_draw.h"
 
 namespace games::dunze {
 namespace {
@@ -35,11 +36,7 @@ void ShuffleDunzeDeck(DunzeHand& hand, platform::Random& random) {
   for (int i = 0; i < kCardCount; ++i) hand.deck[i] = i + 1;
   for (int pass = 0; pass < kShufflePasses; ++pass) {
     for (int i = 0; i < kShuffledPositions; ++i) {
-      // A draw of 1.0 from a faulty source would give 61: draw again.
-      int position = 0;
-      do {
-        position = 1 + static_cast<int>(std::floor(kCardCount * random.Next()));
-      } while (position > kCardCount);
+      const int position = shell::RandomInRange(random, kCardCount);
       std::swap(hand.deck[i], hand.deck[position - 1]);
     }
   }

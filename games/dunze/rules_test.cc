@@ -42,10 +42,9 @@ DunzeHand Dealt(const Rack& player, const Rack& computer, int discard,
 
 TEST(DunzeShuffleTest, ThirteenPassesSwapPositionsOneToFourteen) {
   std::vector<double> draws = StandStillDraws();
-  // The first swap takes position 60; a draw of 1.0 (position 61) is drawn
-  // again.
-  draws[0] = DrawFor(60);
-  draws.insert(draws.begin(), 1.0);
+  // The first swap takes position 60, also from a draw of 1.0, which a faulty
+  // source might give and which would name position 61.
+  draws[0] = 1.0;
   platform::ScriptedRandom random(draws);
   DunzeHand hand;
   ShuffleDunzeDeck(hand, random);

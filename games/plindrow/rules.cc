@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "shell/random_draw.h"
+
 namespace games::plindrow {
 namespace {
 
@@ -66,9 +68,7 @@ void LoadDeck(PlindrowState& state) {
 void ShufflePlindrowDeck(PlindrowState& state, platform::Random& random) {
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 1; i <= kDeckSize; ++i) {
-      // Roll(i) is 1 + floor(i * draw); the bound keeps a rounded-up product
-      // inside the deck.
-      const int j = std::min(random.Roll(i), i);
+      const int j = shell::RandomInRange(random, i);
       std::swap(state.deck[i], state.deck[j]);
     }
   }

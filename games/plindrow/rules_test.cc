@@ -104,8 +104,11 @@ TEST(PlindrowDeckTest, StoredOrderHoldsEachCardOnceSuitBySuit) {
 TEST(PlindrowDeckTest, ShuffleSwapsEachPositionWithOneDrawnUpToIt) {
   PlindrowState state;
   LoadDeck(state);
-  // Draws just below 1 give j = i: nothing moves, and each pass takes 52.
-  platform::ScriptedRandom keep(std::vector<double>(104, 0.999999));
+  // Draws just below 1 give j = i: nothing moves, and each pass takes 52. So
+  // does a faulty source's 1.0, which would name the card after i.
+  std::vector<double> keep_draws(104, 0.999999);
+  keep_draws[51] = keep_draws[103] = 1.0;
+  platform::ScriptedRandom keep(keep_draws);
   ShufflePlindrowDeck(state, keep);
   EXPECT_EQ(keep.remaining(), 0u);
   EXPECT_TRUE(

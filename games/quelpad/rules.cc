@@ -1,5 +1,6 @@
 #include "games/quelpad/rules.h"
 
+#include "shell/random_draw.h"
 #include "shell/startup.h"
 
 namespace games::quelpad {
@@ -40,13 +41,13 @@ int SquareNumber(const QuelpadState& state, int square) {
 void DealSquareNumbers(QuelpadState& state, platform::Random& random) {
   for (int& number : state.squares) {
     do {
-      number = random.Roll(kHighestSquareNumber);
+      number = shell::RandomInRange(random, kHighestSquareNumber);
     } while (number < kLowestSquareNumber);
   }
 }
 
 int RollOneColumnBonus(platform::Random& random) {
-  return random.Roll(kHighestColumnBonus);
+  return shell::RandomInRange(random, kHighestColumnBonus);
 }
 
 void RollAllColumnBonuses(QuelpadState& state, platform::Random& random) {
@@ -61,8 +62,8 @@ std::string ColumnBonusText(int bonus) {
 }
 
 void RollDice(QuelpadState& state, platform::Random& random) {
-  state.die1 = random.Roll(6);
-  state.die2 = random.Roll(6);
+  state.die1 = shell::RandomInRange(random, 6);
+  state.die2 = shell::RandomInRange(random, 6);
   state.dice_total = state.die1 + state.die2;
   if (state.die1 == state.die2) ++state.extra_rolls;
 }

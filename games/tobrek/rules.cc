@@ -1,6 +1,6 @@
 #include "games/tobrek/rules.h"
 
-#include <cmath>
+#include "shell/random_draw.h"
 
 namespace games::tobrek {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 // The value a character of an entry counts: a digit its value, else 0.
 int CharValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
-int DrawDie(double draw) { return 1 + static_cast<int>(std::floor(6 * draw)); }
+int DrawDie(double draw) { return shell::ValueOfDraw(draw, 6); }
 
 bool HoldsDigit(std::string_view row) {
   for (char c : row) {
@@ -22,7 +22,7 @@ bool HoldsDigit(std::string_view row) {
 void StartGame(TobrekState& state, double layout_draw) {
   state.game_score = 0;
   state.bonus_reached_flag = 0;
-  state.layout_index = 1 + static_cast<int>(std::floor(16 * layout_draw));
+  state.layout_index = shell::ValueOfDraw(layout_draw, kLayoutCount - 1);
   state.number_board = std::string(kBoardLayouts[state.layout_index]);
   state.bonus_board = std::string(kBoardLayouts[0]);
   state.turn_number = 1;

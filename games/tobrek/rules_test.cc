@@ -76,6 +76,9 @@ TEST(TobrekStartTest, DrawsOneOfTheSixteenMainLayouts) {
   StartGame(state, 0.9999);
   EXPECT_EQ(state.layout_index, 16);
   EXPECT_EQ(state.number_board, kBoardLayouts[16]);
+  // A faulty source's 1.0 stays inside the sixteen.
+  StartGame(state, 1.0);
+  EXPECT_EQ(state.layout_index, 16);
 }
 
 TEST(TobrekRulesTest, BoardRowsSplitAtTheSeparators) {
@@ -202,6 +205,11 @@ TEST(TobrekRollTest, DoublesAddOneMarkerAndAKeptRollAddsNoMore) {
   Roll(state, mixed);
   EXPECT_EQ(state.dice_total, 11);
   EXPECT_EQ(state.insurance_markers, 2);
+
+  // A faulty source's 1.0 rolls a 6, never a 7.
+  Roll(state, 1.0, 0.0);
+  EXPECT_EQ(state.die1, 6);
+  EXPECT_EQ(state.dice_total, 7);
 }
 
 TEST(TobrekEntryTest, ZeroSpendsAMarkerOrEndsTheGame) {

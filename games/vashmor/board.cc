@@ -1,7 +1,8 @@
 #include "games/vashmor/board.h"
 
-#include <cmath>
 #include <utility>
+
+#include "shell/random_draw.h"
 
 namespace games::vashmor {
 namespace {
@@ -78,13 +79,13 @@ void ShufflePrizes(VashmorBoard& board, platform::Random& random) {
     board.box_prize[box - 1] = CenterPrize(kPrizeDataBlock[box - 1]);
   }
   for (int j = 1; j <= kBoxCount; ++j) {
-    const int k = 1 + static_cast<int>(std::floor(j * random.Next()));
+    const int k = shell::RandomInRange(random, j);
     std::swap(board.box_prize[j - 1], board.box_prize[k - 1]);
   }
 }
 
 void MakePuzzle(VashmorBoard& board, double draw) {
-  board.puzzle_number = 1 + static_cast<int>(std::floor(99999 * draw));
+  board.puzzle_number = shell::ValueOfDraw(draw, 99999);
   board.puzzle_answer = std::to_string(board.puzzle_number);
   board.puzzle_answer.insert(0, kAnswerLength - board.puzzle_answer.size(),
                              '0');

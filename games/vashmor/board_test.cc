@@ -91,6 +91,7 @@ TEST(VashmorPuzzleTest, NumberIsWrittenInFiveDigitsWithLeadingZeros) {
       {DrawForNumber(40506), 40506, "40506"},
       {0.0, 1, "00001"},  // 0 is never drawn
       {0.999999999, 99999, "99999"},
+      {1.0, 99999, "99999"},  // from a faulty source: never six digits
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "shell/random_draw.h"
+
 namespace games::veltrune {
 namespace {
 
 // Draws one letter value: 1 to 90, drawn again until it lies in 65 to 90.
 int DrawLetterValue(platform::Random& random) {
   for (;;) {
-    const int value = random.Roll(kHighestLetterValue);
+    const int value = shell::RandomInRange(random, kHighestLetterValue);
     if (value >= kLowestLetterValue) return value;
   }
 }
@@ -21,7 +23,7 @@ char DrawStartLetter(StartLetterCycle& cycle, platform::Random& random) {
   }
   int letter = 0;
   do {
-    letter = random.Roll(kLetterCount) - 1;
+    letter = shell::RandomInRange(random, kLetterCount) - 1;
   } while (cycle.used[letter]);
   cycle.used[letter] = true;
   return static_cast<char>('A' + letter);
