@@ -5,10 +5,7 @@ namespace platform {
 std::optional<InputEvent> Console::NextEvent(int timeout_ms) {
   Present();
   std::optional<InputEvent> event = terminal_.ReadEvent(timeout_ms);
-  if (event && event->is_click()) {
-    last_mouse_row_ = event->row;
-    last_mouse_col_ = event->col;
-  }
+  if (event && event->is_click()) last_click_ = {event->row, event->col};
   return event;
 }
 

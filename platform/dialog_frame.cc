@@ -24,13 +24,10 @@ constexpr uint8_t kArrowDown = 31;
 constexpr uint8_t kThumb = 219;
 constexpr uint8_t kTrack = 176;
 
-bool IsCentre(int coordinate) {
-  return coordinate == kCentre || coordinate == kCentreAlso;
-}
-
-int PlaceOnAxis(int coordinate, int size, int screen_size) {
-  const int start =
-      IsCentre(coordinate) ? (screen_size - size) / 2 + 1 : coordinate;
+// The first cell of a box on one axis: centred, or from `start`, and moved
+// in to lie wholly on the screen.
+int PlaceOnAxis(bool centred, int start, int size, int screen_size) {
+  if (centred) start = (screen_size - size) / 2 + 1;
   return std::clamp(start, 1, screen_size - size + 1);
 }
 
@@ -63,12 +60,12 @@ void DrawBorder(Screen& screen, const Rect& r, const LineSet& lines) {
 
 }  // namespace
 
-Rect PlaceBox(int x, int y, int height, int width) {
+Rect PlaceBox(DialogPlace place, int height, int width) {
   Rect r;
   r.height = std::clamp(height, 1, Screen::kRows);
   r.width = std::clamp(width, 1, Screen::kCols);
-  r.top = PlaceOnAxis(y, r.height, Screen::kRows);
-  r.left = PlaceOnAxis(x, r.width, Screen::kCols);
+  r.top = PlaceOnAxis(place.centred, place.row, r.height, Screen::kRows);
+  r.left = PlaceOnAxis(place.centred, place.col, r.width, Screen::kCols);
   return r;
 }
 

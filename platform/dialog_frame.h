@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/dialogs.h"
 #include "platform/event.h"
 #include "platform/screen.h"
 
@@ -25,10 +26,6 @@ inline constexpr uint8_t kFieldAttr = MakeAttr(15, 0);
 inline constexpr uint8_t kScrollBarAttr = MakeAttr(11, 1);
 inline constexpr uint8_t kShadowAttr = MakeAttr(8, 0);
 
-// Box coordinates that ask for a centred box.
-inline constexpr int kCentre = 32767;
-inline constexpr int kCentreAlso = 32766;
-
 struct Rect {
   int top = 1;
   int left = 1;
@@ -42,11 +39,9 @@ struct Rect {
   }
 };
 
-// Places a box of the given size: each coordinate that is kCentre or
-// kCentreAlso centres it on that axis, any other puts the box's top-left
-// corner at column x, row y. The size is cut down to the screen and the box
-// moved in so that it lies wholly on the screen.
-Rect PlaceBox(int x, int y, int height, int width);
+// Places a box of the given size where `place` says. The size is cut down
+// to the screen and the box moved in so that it lies wholly on the screen.
+Rect PlaceBox(DialogPlace place, int height, int width);
 
 // Fills the box, draws its double-line border with the title centred in the
 // top border, and darkens the cells right of and below it as a shadow.

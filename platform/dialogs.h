@@ -4,6 +4,7 @@
 #ifndef PLATFORM_DIALOGS_H_
 #define PLATFORM_DIALOGS_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,49 +13,93 @@
 
 namespace platform {
 
-// Message-box answers.
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerCancel = 2;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
+// Where a dialog box stands: centred on the screen, or with its top-left
+// corner at a screen cell. A box that would not fit there is moved in until
+// it does.
+struct DialogPlace {
+  bool centred = true;
+  int row = 0;
+  int col = 0;
+};
+inline constexpr DialogPlace kCentred{};
+constexpr DialogPlace AtCell(int row, int col) { return {false, row, col}; }
 
-// Shows a modal message box. `style` is a message-box style number: 0 OK,
-// 4 Yes/No, 16 OK with a stop sign, 49 OK/Cancel with an exclamation mark,
-// 260 and 292 Yes/No with No as the default. The text may hold the
-// two-character escapes \n and \t as well as real line breaks and tabs.
-// Returns 1 (OK), 2 (Cancel), 6 (Yes) or 7 (No).
-int ConsoleMessageBox(Console& console, std::string_view text, int style,
-                      std::string_view title, int icon);
+// The push buttons of a message box.
+enum class MessageButtons { kOk, kOkCancel, kYesNoCancel, kYesNo };
+
+// The badge beside a message box's text. A terminal has no shield to draw,
+// so kShield shows none.
+enum class MessageIcon {
+  kNone,
+  kStop,
+  kQuestion,
+  kExclamation,
+  kInformation,
+  kShield,
+};
+
+// How a message box looks: its buttons, the badge of the style (which wins
+// over the icon the box is given) and the button that Enter presses until
+// another is chosen, counted from 0.
+struct MessageBoxStyle {
+  MessageButtons buttons = MessageButtons::kOk;
+  MessageIcon icon = MessageIcon::kNone;
+  int default_button = 0;
+};
+
+// The styles the programs use.
+inline constexpr MessageBoxStyle kOkBox{};
+inline constexpr MessageBoxStyle kYesNoBox{MessageButtons::kYesNo};
+inline constexpr MessageBoxStyle kStopBox{MessageButtons::kOk,
+                                          MessageIcon::kStop};
+inline constexpr MessageBoxStyle kOkCancelWarningBox{MessageButtons::kOkCancel,
+                                                     MessageIcon::kExclamation};
+inline constexpr MessageBoxStyle kYesNoDefaultNoBox{MessageButtons::kYesNo,
+                                                    MessageIcon::kNone, 1};
+inline constexpr MessageBoxStyle kQuestionDefaultNoBox{
+    MessageButtons::kYesNo, MessageIcon::kQuestion, 1};
+
+// The button a message box was closed with.
+enum class MessageAnswer { kOk, kCancel, kYes, kNo };
+
+// Shows a modal message box, centred, and returns the button chosen. Esc
+// answers Cancel where the box has one, OK where OK is its only button, and
+// does nothing otherwise. The text may hold the two-character escapes \n and
+// \t as well as real line breaks and tabs.
+MessageAnswer ConsoleMessageBox(Console& console, std::string_view text,
+                                const MessageBoxStyle& style,
+                                std::string_view title,
+                                MessageIcon icon = MessageIcon::kNone);
 
 // Returns the text with the two-character escapes \n and \t expanded.
 std::string IString(std::string_view text);
 
-// Shows a list box of items numbered from 1 and returns the chosen item: its
-// number as text in answer mode 2, its text in answer mode 0; empty text when
-// cancelled. Coordinates 32766 and 32767 centre the box.
-std::string ConsoleListBox(Console& console, int style, int x, int y,
+// What a list box answers with: the chosen item's text, or its number
+// counted from 1, as text.
+enum class ListAnswer { kItemText, kItemNumber };
+
+// Shows a list box of items and returns the chosen item as `answer` says;
+// empty text when it is cancelled.
+std::string ConsoleListBox(Console& console, DialogPlace place,
                            std::string_view prompt, std::string_view title,
                            const std::vector<std::string>& items,
-                           int answer_mode);
+                           ListAnswer answer);
 
-// Shows an input box. Styles 129 and 130: a one-line entry of at most
-// max_length characters, returning the text typed (empty and
-// input_box_cancelled() set when Esc cancels it). Style 38: a read-only
-// viewer of `initial` (Windows ANSI text), closed by Esc or Enter; returns
-// empty text. Coordinates 32767 centre the box; other values are the screen
-// cell of the box's top-left corner (see LocOfCol, LocOfRow).
-std::string ConsoleInputBox(Console& console, int style, int x, int y,
-                            std::string_view prompt, std::string_view title,
-                            std::string_view initial, int max_length = 255);
+// The entry field of an input box: wide enough for a name, or compact for a
+// box placed beside a play area.
+enum class InputBoxStyle { kEntry, kCompactEntry };
 
-// Whether the last input box was cancelled.
-inline bool ConsoleInputBoxCancel(const Console& console) {
-  return console.input_box_cancelled();
-}
+// Shows a one-line entry of at most max_length characters under a prompt;
+// returns the text typed, or nullopt when Esc or Cancel closes the box.
+std::optional<std::string> ConsoleInputBox(
+    Console& console, InputBoxStyle style, DialogPlace place,
+    std::string_view prompt, std::string_view title, std::string_view initial,
+    int max_length = 255);
 
-// The position of a screen cell as input-box coordinates.
-inline int LocOfCol(int col) { return col; }
-inline int LocOfRow(int row) { return row; }
+// Shows a whole text (Windows ANSI) read-only in a large scrolling box until
+// Esc, Enter or a click on Close.
+void ConsoleTextViewer(Console& console, std::string_view title,
+                       std::string_view windows_text);
 
 }  // namespace platform
 

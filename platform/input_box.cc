@@ -1,30 +1,27 @@
-// The input box: a one-line entry field under a prompt (styles 129 and 130);
-// style 38 hands the text to the read-only viewer instead.
+// The input box: a one-line entry field under a prompt.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dialog_frame.h"
 #include "platform/dialog_text.h"
 #include "platform/dialogs.h"
-#include "platform/text_viewer.h"
 
 namespace platform {
 namespace {
 
 using dialog::Button;
 
-constexpr int kViewerStyle = 38;
-constexpr int kPlacedStyle = 130;
 constexpr int kMaxBoxWidth = 76;
 constexpr int kMinContentWidth = 20;
 constexpr int kPadding = 2;
 constexpr int kMaxPromptWidth = 66;
 constexpr int kMaxPromptRows = 3;
-// A box placed beside a play area stays small; a centred one has room for a
-// name.
-constexpr int kPlacedFieldWidth = 20;
-constexpr int kCentredFieldWidth = 40;
+// A compact box placed beside a play area stays small; the other has room
+// for a name.
+constexpr int kCompactFieldWidth = 20;
+constexpr int kEntryFieldWidth = 40;
 constexpr int kOkButton = 0;
 
 // The text being typed, with the cursor and the first character shown.
@@ -77,12 +74,16 @@ class Entry {
   int scroll_ = 0;
 };
 
-std::string RunEntryBox(Console& console, int style, int x, int y,
-                        std::string_view prompt, std::string_view title,
-                        std::string_view initial, int max_length) {
+}  // namespace
+
+std::optional<std::string> ConsoleInputBox(
+    Console& console, InputBoxStyle style, DialogPlace place,
+    std::string_view prompt, std::string_view title, std::string_view initial,
+    int max_length) {
   std::vector<Button> buttons = {Button{"OK"}, Button{"Cancel"}};
-  const int field_cap =
-      style == kPlacedStyle ? kPlacedFieldWidth : kCentredFieldWidth;
+  const int field_cap = style == InputBoxStyle::kCompactEntry
+                            ? kCompactFieldWidth
+                            : kEntryFieldWidth;
   const int max_content = kMaxBoxWidth - 2 - 2 * kPadding;
   const int content = std::clamp(
       std::max({std::clamp(max_length + 1, 1, field_cap),
@@ -93,7 +94,7 @@ std::string RunEntryBox(Console& console, int style, int x, int y,
   const int prompt_rows =
       std::min(static_cast<int>(prompt_lines.size()), kMaxPromptRows);
   const dialog::Rect box =
-      dialog::PlaceBox(x, y, 6 + prompt_rows, content + 2 + 2 * kPadding);
+      dialog::PlaceBox(place, 6 + prompt_rows, content + 2 + 2 * kPadding);
   const int field_row = box.top + 2 + prompt_rows;
   const int field_col = box.left + 1 + kPadding;
   dialog::LayOutButtons(buttons, box.bottom() - 1, box.left + 1, box.width - 2);
@@ -108,10 +109,6 @@ std::string RunEntryBox(Console& console, int style, int x, int y,
   dialog::DrawButtons(screen, buttons);
 
   Entry entry(initial, max_length, content);
-  auto finish = [&console](bool cancelled, std::string text) {
-    console.set_input_box_cancelled(cancelled);
-    return text;
-  };
   for (;;) {
     dialog::PutText(screen, field_row, field_col, entry.Shown(), content,
                     dialog::kFieldAttr);
@@ -122,8 +119,8 @@ std::string RunEntryBox(Console& console, int style, int x, int y,
     if (event.is_click()) {
       const int button = dialog::ButtonAt(buttons, event.row, event.col);
       if (button >= 0) {
-        return button == kOkButton ? finish(false, entry.text())
-                                   : finish(true, "");
+        if (button == kOkButton) return entry.text();
+        return std::nullopt;
       }
       if (event.row == field_row && event.col >= field_col &&
           event.col < field_col + content) {
@@ -150,28 +147,15 @@ std::string RunEntryBox(Console& console, int style, int x, int y,
           break;
       }
     } else if (event.ch == kKeyEnter) {
-      return finish(false, entry.text());
+      return entry.text();
     } else if (event.ch == kKeyEscape) {
-      return finish(true, "");
+      return std::nullopt;
     } else if (event.ch == kKeyBackspace || event.ch == 127) {
       entry.Backspace();
     } else if (event.ch >= ' ') {
       entry.Insert(static_cast<char>(event.ch));
     }
   }
-}
-
-}  // namespace
-
-std::string ConsoleInputBox(Console& console, int style, int x, int y,
-                            std::string_view prompt, std::string_view title,
-                            std::string_view initial, int max_length) {
-  if (style == kViewerStyle) {
-    dialog::ShowTextViewer(console, title, initial);
-    console.set_input_box_cancelled(false);
-    return "";
-  }
-  return RunEntryBox(console, style, x, y, prompt, title, initial, max_length);
 }
 
 }  // namespace platform

@@ -21,7 +21,6 @@ constexpr int kPadding = 2;
 constexpr int kMaxPromptRows = 3;
 constexpr int kMaxVisibleItems = 15;
 constexpr int kOkButton = 0;
-constexpr int kNumberAnswer = 2;  // answer mode: the item's number
 
 // Where the parts of a list box lie on the screen.
 struct ListLayout {
@@ -41,14 +40,14 @@ struct ListLayout {
   }
 };
 
-ListLayout LayOut(int x, int y, int prompt_rows, int content, int total,
+ListLayout LayOut(DialogPlace place, int prompt_rows, int content, int total,
                   std::vector<Button>& buttons) {
   ListLayout l;
   const int prompt_block = prompt_rows > 0 ? prompt_rows + 1 : 0;
   const int fixed_rows = 7 + prompt_block;  // borders, blanks, panel, buttons
   l.visible = std::clamp(
       total, 1, std::min(kMaxVisibleItems, Screen::kRows - fixed_rows));
-  l.box = dialog::PlaceBox(x, y, fixed_rows + l.visible,
+  l.box = dialog::PlaceBox(place, fixed_rows + l.visible,
                            content + 2 + 2 * kPadding);
   l.panel = dialog::Rect{l.box.top + 2 + prompt_block,
                          l.box.left + 1 + kPadding, l.visible + 2, content};
@@ -135,10 +134,10 @@ void DrawItems(Screen& screen, const ListLayout& l, const ListView& view,
 
 }  // namespace
 
-std::string ConsoleListBox(Console& console, int /*style*/, int x, int y,
+std::string ConsoleListBox(Console& console, DialogPlace place,
                            std::string_view prompt, std::string_view title,
                            const std::vector<std::string>& items,
-                           int answer_mode) {
+                           ListAnswer answer_as) {
   const int total = static_cast<int>(items.size());
   std::vector<Button> buttons = {Button{"OK"}, Button{"Cancel"}};
   size_t longest = 0;
@@ -155,7 +154,7 @@ std::string ConsoleListBox(Console& console, int /*style*/, int x, int y,
   const dialog::WrappedText prompt_lines = dialog::WrapText(prompt, content);
   const int prompt_rows =
       std::min(static_cast<int>(prompt_lines.size()), kMaxPromptRows);
-  const ListLayout l = LayOut(x, y, prompt_rows, content, total, buttons);
+  const ListLayout l = LayOut(place, prompt_rows, content, total, buttons);
 
   dialog::Session session(console);
   Screen& screen = session.screen();
@@ -170,8 +169,9 @@ std::string ConsoleListBox(Console& console, int /*style*/, int x, int y,
   ListView view(total, l.visible);
   auto answer = [&]() -> std::string {
     if (total == 0) return "";
-    return answer_mode == kNumberAnswer ? std::to_string(view.selected() + 1)
-                                        : items[view.selected()];
+    return answer_as == ListAnswer::kItemNumber
+               ? std::to_string(view.selected() + 1)
+               : items[view.selected()];
   };
   for (;;) {
     DrawItems(screen, l, view, items);

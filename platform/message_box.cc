@@ -2,6 +2,7 @@
 // marks a stop, a warning, a question or a note.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,45 +23,42 @@ constexpr int kExtraRows = 6;   // borders, blank rows and the buttons
 
 struct Choices {
   std::vector<Button> buttons;
-  std::vector<int> answers;
+  std::vector<MessageAnswer> answers;
   int focus = 0;
-  int escape_answer = 0;  // 0: Esc does nothing
+  std::optional<MessageAnswer> escape_answer;  // none: Esc does nothing
 };
 
-// The button group is the style's low four bits (0 OK, 1 OK/Cancel,
-// 3 Yes/No/Cancel, 4 Yes/No; any other group shows OK); 256 and 512 make the
-// second or third button the default.
-Choices ChoicesForStyle(int style) {
+Choices ChoicesForStyle(const MessageBoxStyle& style) {
   Choices c;
-  auto add = [&c](const char* label, int answer) {
+  auto add = [&c](const char* label, MessageAnswer answer) {
     c.buttons.push_back(Button{label});
     c.answers.push_back(answer);
   };
-  switch (style & 0xF) {
-    case 1:
-      add("OK", kAnswerOk);
-      add("Cancel", kAnswerCancel);
+  switch (style.buttons) {
+    case MessageButtons::kOk:
+      add("OK", MessageAnswer::kOk);
       break;
-    case 3:
-      add("Yes", kAnswerYes);
-      add("No", kAnswerNo);
-      add("Cancel", kAnswerCancel);
+    case MessageButtons::kOkCancel:
+      add("OK", MessageAnswer::kOk);
+      add("Cancel", MessageAnswer::kCancel);
       break;
-    case 4:
-      add("Yes", kAnswerYes);
-      add("No", kAnswerNo);
+    case MessageButtons::kYesNoCancel:
+      add("Yes", MessageAnswer::kYes);
+      add("No", MessageAnswer::kNo);
+      add("Cancel", MessageAnswer::kCancel);
       break;
-    default:
-      add("OK", kAnswerOk);
+    case MessageButtons::kYesNo:
+      add("Yes", MessageAnswer::kYes);
+      add("No", MessageAnswer::kNo);
       break;
   }
   const int count = static_cast<int>(c.answers.size());
-  c.focus = std::min((style >> 8) & 3, count - 1);
-  if (std::find(c.answers.begin(), c.answers.end(), kAnswerCancel) !=
+  c.focus = std::clamp(style.default_button, 0, count - 1);
+  if (std::find(c.answers.begin(), c.answers.end(), MessageAnswer::kCancel) !=
       c.answers.end()) {
-    c.escape_answer = kAnswerCancel;
+    c.escape_answer = MessageAnswer::kCancel;
   } else if (count == 1) {
-    c.escape_answer = kAnswerOk;
+    c.escape_answer = MessageAnswer::kOk;
   }
   return c;
 }
@@ -70,42 +68,29 @@ struct Badge {
   uint8_t attr = 0;
 };
 
-// The style's icon bits win over the stock icon number.
-Badge BadgeFor(int style, int icon) {
-  const Badge stop{" X ", MakeAttr(15, 4)};
-  const Badge question{" ? ", MakeAttr(15, 3)};
-  const Badge exclamation{" ! ", MakeAttr(0, 6)};
-  const Badge information{" i ", MakeAttr(15, 3)};
-  switch (style & 0xF0) {
-    case 0x10:
-      return stop;
-    case 0x20:
-      return question;
-    case 0x30:
-      return exclamation;
-    case 0x40:
-      return information;
-    default:
+// The style's badge wins over the icon the box is given.
+Badge BadgeFor(const MessageBoxStyle& style, MessageIcon icon) {
+  switch (style.icon != MessageIcon::kNone ? style.icon : icon) {
+    case MessageIcon::kStop:
+      return {" X ", MakeAttr(15, 4)};
+    case MessageIcon::kQuestion:
+      return {" ? ", MakeAttr(15, 3)};
+    case MessageIcon::kExclamation:
+      return {" ! ", MakeAttr(0, 6)};
+    case MessageIcon::kInformation:
+      return {" i ", MakeAttr(15, 3)};
+    case MessageIcon::kNone:
+    case MessageIcon::kShield:
       break;
   }
-  switch (icon) {
-    case 32513:
-      return stop;
-    case 32514:
-      return question;
-    case 32515:
-      return exclamation;
-    case 32516:
-      return information;
-    default:
-      return {};
-  }
+  return {};
 }
 
 }  // namespace
 
-int ConsoleMessageBox(Console& console, std::string_view text, int style,
-                      std::string_view title, int icon) {
+MessageAnswer ConsoleMessageBox(Console& console, std::string_view text,
+                                const MessageBoxStyle& style,
+                                std::string_view title, MessageIcon icon) {
   Choices choices = ChoicesForStyle(style);
   const Badge badge = BadgeFor(style, icon);
   const int badge_width = badge.text != nullptr ? kBadgeWidth : 0;
@@ -121,9 +106,8 @@ int ConsoleMessageBox(Console& console, std::string_view text, int style,
                            dialog::ButtonsWidth(choices.buttons),
                            static_cast<int>(title.size())}),
                  kMinContentWidth, max_content);
-  const dialog::Rect box =
-      dialog::PlaceBox(dialog::kCentre, dialog::kCentre, text_rows + kExtraRows,
-                       content + 2 + 2 * kPadding);
+  const dialog::Rect box = dialog::PlaceBox(kCentred, text_rows + kExtraRows,
+                                            content + 2 + 2 * kPadding);
 
   dialog::Session session(console);
   Screen& screen = session.screen();
@@ -157,7 +141,7 @@ int ConsoleMessageBox(Console& console, std::string_view text, int style,
     } else if (event.ch == kKeyTab) {
       choices.focus = (choices.focus + 1) % count;
     } else if (event.ch == kKeyEscape) {
-      if (choices.escape_answer != 0) return choices.escape_answer;
+      if (choices.escape_answer) return *choices.escape_answer;
     } else {
       const int letter = std::toupper(event.ch);
       for (int i = 0; i < count; ++i) {

@@ -1,11 +1,11 @@
-#include "platform/text_viewer.h"
-
+// The read-only viewer of a whole text file.
 #include <algorithm>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "platform/dialog_frame.h"
 #include "platform/dialog_text.h"
+#include "platform/dialogs.h"
 
 namespace platform::dialog {
 namespace {
@@ -32,10 +32,8 @@ void DrawSeparator(Screen& screen) {
   PutText(screen, kSeparatorRow, kBox.left, line, kBox.width, kBodyAttr);
 }
 
-}  // namespace
-
-void ShowTextViewer(Console& console, std::string_view title,
-                    std::string_view windows_text) {
+void RunTextViewer(Console& console, std::string_view title,
+                   std::string_view windows_text) {
   const WrappedText lines =
       WrapText(Windows1252TextToCp437(windows_text), kTextWidth);
   const int total = static_cast<int>(lines.size());
@@ -100,4 +98,14 @@ void ShowTextViewer(Console& console, std::string_view title,
   }
 }
 
+}  // namespace
 }  // namespace platform::dialog
+
+namespace platform {
+
+void ConsoleTextViewer(Console& console, std::string_view title,
+                       std::string_view windows_text) {
+  dialog::RunTextViewer(console, title, windows_text);
+}
+
+}  // namespace platform

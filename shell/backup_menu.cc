@@ -71,11 +71,11 @@ void CopyAndReport(Shell& shell, const std::string& from, const std::string& to,
 }  // namespace
 
 std::string ShowBackupRestoreMenu(Shell& shell) {
-  shell.console.BringToFront();
   return platform::ConsoleListBox(
-      shell.console, 1, 32766, 32766, "Choose Your Option",
+      shell.console, platform::kCentred, "Choose Your Option",
       "BACKUP/RESTORE MENU",
-      {"Backup Player File", "Restore Player File", "Help"}, 2);
+      {"Backup Player File", "Restore Player File", "Help"},
+      platform::ListAnswer::kItemNumber);
 }
 
 void RunBackupRestoreMenu(Shell& shell) {
@@ -141,9 +141,7 @@ void ShowBackupRestoreHelp(Shell& shell) {
     ShowTextFile(shell, path, kHelpTitle);
     platform::RemoveFile(path);
   } else {
-    shell.console.BringToFront();
-    platform::ConsoleInputBox(shell.console, 38, 32767, 32767, "", kHelpTitle,
-                              text);
+    platform::ConsoleTextViewer(shell.console, kHelpTitle, text);
   }
 }
 

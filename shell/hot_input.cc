@@ -90,11 +90,10 @@ std::string WaitAtPrompt(Shell& shell, std::string_view prompt, bool with_end) {
   shell.screen().SetCursorVisible(false);
   const HotSpotSet spots =
       with_end ? EnterOrEndSpots(centre) : EnterPromptSpots(centre);
-  std::string entry = GetHotInput(shell, spots,
-                                  {.row = shell.console.last_mouse_row(),
-                                   .col = shell.console.last_mouse_col(),
-                                   .fg = 0,
-                                   .bg = 0});
+  // A typed key is echoed black on black where the last click was.
+  const platform::Console::ClickPlace click = shell.console.last_click();
+  std::string entry = GetHotInput(
+      shell, spots, {.row = click.row, .col = click.col, .fg = 0, .bg = 0});
   shell.screen().SetCursorVisible(true);
   return entry;
 }

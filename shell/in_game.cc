@@ -18,9 +18,9 @@ std::string ShowHelpMenu(Shell& shell) {
                                     "End User License Agreement",
                                     "Quillox Information"};
   if (shell.params.has_reset_all_scores) items.push_back("Reset ALL Scores");
-  shell.console.BringToFront();
-  return platform::ConsoleListBox(shell.console, 1, 32766, 32766,
-                                  "Choose Your Option", "HELP MENU", items, 2);
+  return platform::ConsoleListBox(shell.console, platform::kCentred,
+                                  "Choose Your Option", "HELP MENU", items,
+                                  platform::ListAnswer::kItemNumber);
 }
 
 bool RunInGameHelpItem(Shell& shell, std::string_view item) {
@@ -63,19 +63,18 @@ void ShowScoresFromGame(Shell& shell) {
   }
 }
 
-int ConfirmQuit(Shell& shell) {
-  shell.console.BringToFront();
-  const int answer = platform::ConsoleMessageBox(
-      shell.console, "Are you sure you want to QUIT?", 4, "Quit Validation",
-      32515);
-  return answer == platform::kAnswerYes ? 1 : 0;
+bool ConfirmQuit(Shell& shell) {
+  return platform::ConsoleMessageBox(shell.console,
+                                     "Are you sure you want to QUIT?",
+                                     platform::kYesNoBox, "Quit Validation",
+                                     platform::MessageIcon::kExclamation) ==
+         platform::MessageAnswer::kYes;
 }
 
-int AskPlayAgain(Shell& shell) {
-  shell.console.BringToFront();
-  const int answer = platform::ConsoleMessageBox(
-      shell.console, "Want To Play Another Game?", 4, "Game Over", 0);
-  return answer == platform::kAnswerYes ? 1 : 0;
+bool AskPlayAgain(Shell& shell) {
+  return platform::ConsoleMessageBox(
+             shell.console, "Want To Play Another Game?", platform::kYesNoBox,
+             "Game Over") == platform::MessageAnswer::kYes;
 }
 
 bool StoreGamePoints(Shell& shell, double points, bool offer_extra) {
@@ -115,7 +114,7 @@ void OfferNextGame(Shell& shell) {
     RunCompetitionUpload(shell);
     ShowFinalScoresAndExit(shell);
   }
-  if (AskPlayAgain(shell) == 1) return;
+  if (AskPlayAgain(shell)) return;
   UpdateStandingsFile(shell);
   if (shell.competition_flag != 0) RunCompetitionUpload(shell);
   ShowFinalScoresAndExit(shell);

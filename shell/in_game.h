@@ -28,10 +28,10 @@ std::string RunInGameHelp(Shell& shell);
 // The game's Scores key: the top players, or the standings while competing.
 // The game redraws its play screen afterwards.
 void ShowScoresFromGame(Shell& shell);
-// Returns 1 when the player confirms quitting, else 0.
-int ConfirmQuit(Shell& shell);
-// Returns 1 when the player wants another game, else 0.
-int AskPlayAgain(Shell& shell);
+// Returns whether the player confirms quitting.
+bool ConfirmQuit(Shell& shell);
+// Returns whether the player wants another game.
+bool AskPlayAgain(Shell& shell);
 
 // The one way a game's points reach the player file: `points` are the
 // finished game's points as the game decided them (negative for a loss).

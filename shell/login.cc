@@ -59,16 +59,18 @@ std::vector<std::string> ListedNames(Shell& shell, const std::string& path) {
 
 // Asks a new player for a name and checks it; leaves it or empty text.
 void AskNewPlayerName(Shell& shell) {
-  shell.console.BringToFront();
-  shell.current_player = platform::ConsoleInputBox(
-      shell.console, 129, 32767, 32767, "Enter your name",
-      "Acquire Player Name", "", static_cast<int>(kNameWidth));
+  // A cancelled box leaves no name, which the two-letter rule then refuses.
+  shell.current_player =
+      platform::ConsoleInputBox(shell.console, platform::InputBoxStyle::kEntry,
+                                platform::kCentred, "Enter your name",
+                                "Acquire Player Name", "",
+                                static_cast<int>(kNameWidth))
+          .value_or("");
   if (IsUnacceptableName(shell, shell.current_player) == 1) {
     shell.current_player.clear();
   }
   const std::string& name = shell.current_player;
   if (name.size() < 2 || !IsAsciiLetter(name[0]) || !IsAsciiLetter(name[1])) {
-    shell.console.BringToFront();
     ShowMessageScreen(
         shell,
         {.line1 = "Logon Name MUST start with 2 ALPHA characters!",
@@ -97,11 +99,10 @@ bool StartPlay(Shell& shell) {
 void LoginPlayer(Shell& shell, const std::string& player_file_name) {
   const std::vector<std::string> names =
       ListedNames(shell, shell.DataPath(player_file_name));
-  shell.console.BringToFront();
   shell.current_player = platform::ConsoleListBox(
-      shell.console, 2, 32767, 32767,
+      shell.console, platform::kCentred,
       "Returning player? Please select your name, else select 'NEW PLAYER'",
-      "PLAYER NAME LOGIN", names, 0);
+      "PLAYER NAME LOGIN", names, platform::ListAnswer::kItemText);
   // A name picked from the list is taken as it stands.
   if (shell.current_player == kNewPlayer) AskNewPlayerName(shell);
 }
@@ -113,12 +114,11 @@ int IsUnacceptableName(Shell& shell, const std::string& name) {
   const bool computers_name = NameKey(name) == kComputerPlayerName;
   for (std::string_view word : kRefusedWords) {
     if (!computers_name && upper.find(word) == std::string::npos) continue;
-    shell.console.BringToFront();
     platform::ConsoleMessageBox(
         shell.console,
         "Some part of the player name you entered contains words that are not "
         "acceptable! Please try again soon!",
-        0, "Invalid Player Name", 0);
+        platform::kOkBox, "Invalid Player Name");
     return 1;
   }
   return 0;

@@ -371,9 +371,9 @@ int IsEndOfMonthLock(Shell& shell) {
       "day of the month that \\nwill extend over Midnight, we do not allow "
       "games to begin on or after 11:40 PM\\n\\nYou may play again AFTER "
       "Midnight. Thank you for your understanding!";
-  shell.console.BringToFront();
-  platform::ConsoleMessageBox(shell.console, notice, 16,
-                              "End of Month Notice!!", 32518);
+  platform::ConsoleMessageBox(shell.console, notice, platform::kStopBox,
+                              "End of Month Notice!!",
+                              platform::MessageIcon::kShield);
   return 1;
 }
 
@@ -385,7 +385,6 @@ void ShowScoreMaintenanceNotice(Shell& shell) {
 }
 
 void ShowPlayLimitMessage(Shell& shell) {
-  shell.console.BringToFront();
   ShowMessageScreen(
       shell,
       {.line1 = "You have played the MAXIMUM number of games this month.",

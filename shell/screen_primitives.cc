@@ -144,18 +144,11 @@ void ShowMessageScreen(Shell& shell, const MessageLines& lines,
   PrintTextAt(shell, FittedMessageLine(lines.line3), 15, 1, 15, kCentred);
   PrintTextAt(shell, "Press ANY Key", 14, 0, 17, 34);
 
-  console.BringToFront();
   console.DiscardPendingInput();
   console.NextEvent(timeout_ms);
 
   shell.screen().SetCursorVisible(true);
-  console.BringToFront();
   console.ScreenLoad(kPopupScreenName);
-}
-
-void RecenterConsole(Shell& shell) {
-  shell.console.BringToFront();
-  shell.console.ConsoleMove(32767, 32767);
 }
 
 PopupLine PopupLineWithPart(std::string text, int row, int col, int fg,

@@ -76,10 +76,6 @@ struct MessageLines {
 void ShowMessageScreen(Shell& shell, const MessageLines& lines,
                        double timeout_seconds);
 
-// Brings the window to the front and centres it again (nothing to move in a
-// terminal).
-void RecenterConsole(Shell& shell);
-
 // One line of a pop-up box, optionally with a part recoloured after printing.
 struct PopupLine {
   std::string text;

@@ -323,10 +323,10 @@ void RunCompetitionUpload(Shell& shell) {
       "We are now prepared to process your Quillox scores. You MUST be "
       "connected to the Internet for this process to work. Are you connected "
       "to the Internet at this time?";
-  shell.console.BringToFront();
-  const int answer = platform::ConsoleMessageBox(shell.console, question, 292,
-                                                 "Quillox Processing", 32514);
-  if (answer != platform::kAnswerYes) return;
+  const platform::MessageAnswer answer = platform::ConsoleMessageBox(
+      shell.console, question, platform::kQuestionDefaultNoBox,
+      "Quillox Processing", platform::MessageIcon::kQuestion);
+  if (answer != platform::MessageAnswer::kYes) return;
 
   // Without the uploader there is nobody to read a request: leave none.
   const std::string folder = UploaderFolder(shell);

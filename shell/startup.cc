@@ -74,21 +74,6 @@ std::string MonthLengthsFor(int year) {
   return lengths;
 }
 
-void InitConsoleWindow(Shell& shell) {
-  platform::Console& console = shell.console;
-  console.InitConsoleTools(64, 32, 0, 0);
-  console.DeleteWindowMenuItem(0xF060);
-  console.ConsoleMove(32767, 32767);
-  console.CustomFont("ARIAL", 9, 20, 0, 0);
-  console.Console80x(25);
-  console.ConsoleToolBar(0, 5);
-  // The random source was seeded from the time of day when the platform was
-  // made, and the terminal reports clicks from its first read.
-  console.OnCtrlBreak(1);
-  console.CustomIcon(shell.params.icon_file);
-  console.ConsoleIcon(2);
-}
-
 void EnsureSingleInstance(Shell& shell) {
   platform::InstanceLock& lock = shell.platform.instance_lock;
   if (!lock.AlreadyRunning(shell.params.instance_title)) {
@@ -150,7 +135,9 @@ void BuildMonthLengths(Shell& shell) {
 }
 
 void StartUp(Shell& shell) {
-  InitConsoleWindow(shell);
+  // A terminal needs no window set-up; the random source was seeded from the
+  // time of day when the platform was made, and the terminal reports clicks
+  // from its first read.
   EnsureSingleInstance(shell);
   StartUpAfterInstanceCheck(shell);
 }

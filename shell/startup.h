@@ -18,7 +18,6 @@ void StartUp(Shell& shell);
 // The steps after the single-instance test, which a restart runs again.
 void StartUpAfterInstanceCheck(Shell& shell);
 
-void InitConsoleWindow(Shell& shell);
 void EnsureSingleInstance(Shell& shell);
 void ReadConfigFile(Shell& shell);
 void BuildMonthLengths(Shell& shell);

@@ -31,10 +31,10 @@ std::string RightsLine(const std::string& year_span) {
 // Returns the menu answer of the "Choose Option" list boxes of the title.
 std::string ShowTitleListMenu(Shell& shell, const char* title,
                               const std::vector<std::string>& items) {
-  shell.console.BringToFront();
   return platform::ConsoleListBox(
-      shell.console, 222111, 32766, 32766,
-      "Choose Option        (Cancel Returns To Game)", title, items, 2);
+      shell.console, platform::kCentred,
+      "Choose Option        (Cancel Returns To Game)", title, items,
+      platform::ListAnswer::kItemNumber);
 }
 
 // Asks whether to leave for the maker's web page and opens it. Returns true
@@ -47,10 +47,10 @@ bool OfferWebSite(Shell& shell) {
       "\\nMorvane Home Software including product descriptions, Quillox "
       "competition, download trial"
       "\\nversions and MUCH more!";
-  shell.console.BringToFront();
-  const int answer = platform::ConsoleMessageBox(
-      shell.console, text, 49, "TRANSFER TO OUR WEB SITE", 32515);
-  if (answer == platform::kAnswerCancel) return false;
+  const platform::MessageAnswer answer = platform::ConsoleMessageBox(
+      shell.console, text, platform::kOkCancelWarningBox,
+      "TRANSFER TO OUR WEB SITE", platform::MessageIcon::kExclamation);
+  if (answer == platform::MessageAnswer::kCancel) return false;
   const std::string address(shell.params.web_address);
   if (shell.platform.open_address && shell.platform.open_address(address)) {
     return true;
@@ -127,12 +127,11 @@ void RunTitleMenu(Shell& shell) {
     }
     screen.SetCursorVisible(false);
     shell.console.ConsoleTitle("Morvane Home Software Presents.......");
+    // A typed key is echoed black on black where the last click was.
+    const platform::Console::ClickPlace click = shell.console.last_click();
     const std::string choice =
         GetHotInput(shell, TitleMenuSpots(),
-                    {.row = shell.console.last_mouse_row(),
-                     .col = shell.console.last_mouse_col(),
-                     .fg = 0,
-                     .bg = 0});
+                    {.row = click.row, .col = click.col, .fg = 0, .bg = 0});
     screen.SetCursorVisible(true);
 
     step = TitleStep::kWait;
@@ -265,8 +264,7 @@ void ShowTextFile(Shell& shell, const std::string& path,
   platform::CreateFileIfMissing(path);
   const std::string text =
       platform::ReadWholeFile(path, kMaxViewedFileBytes).value_or("");
-  shell.console.BringToFront();
-  platform::ConsoleInputBox(shell.console, 38, 32767, 32767, "", title, text);
+  platform::ConsoleTextViewer(shell.console, title, text);
 }
 
 void ShowAboutBox(Shell& shell, const std::string& title,
@@ -281,10 +279,9 @@ void ShowAboutBox(Shell& shell, const std::string& title,
     if (!text.empty()) text += "\\n";
     text += line;
   }
-  shell.console.BringToFront();
-  platform::ConsoleMessageBox(shell.console, platform::IString(text), 0,
-                              "About " + title, 32516);
-  RecenterConsole(shell);
+  platform::ConsoleMessageBox(shell.console, platform::IString(text),
+                              platform::kOkBox, "About " + title,
+                              platform::MessageIcon::kInformation);
 }
 
 }  // namespace shell

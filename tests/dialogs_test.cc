@@ -130,46 +130,51 @@ TEST(MessageBoxIStringTest, ExpandsOnlyTheLineBreakAndTabEscapes) {
 using MessageBoxTest = DialogTest;
 
 struct AnswerCase {
-  int style;
+  MessageBoxStyle style;
   std::vector<InputEvent> script;
-  int answer;
+  MessageAnswer answer;
 };
 
 TEST_F(MessageBoxTest, AnswersEachStyleFromTheKeyboard) {
   const ExtendedKey kLeft = ExtendedKey::kLeft;
   const ExtendedKey kRight = ExtendedKey::kRight;
   const std::vector<AnswerCase> cases = {
-      {0, {kEnter}, kAnswerOk},
-      {0, {kEsc}, kAnswerOk},
-      {0, {Key('y'), Key('o')}, kAnswerOk},  // no Yes button here
-      {16, {kEnter}, kAnswerOk},
-      {4, {kEnter}, kAnswerYes},
-      {4, {Ext(kRight), kEnter}, kAnswerNo},
-      {4, {Key(kKeyTab), kEnter}, kAnswerNo},
-      {4, {kEsc, Key('c'), Key('n')}, kAnswerNo},  // Esc means nothing here
-      {4, {Key('Y')}, kAnswerYes},
-      {49, {kEnter}, kAnswerOk},
-      {49, {kEsc}, kAnswerCancel},
-      {49, {Key('c')}, kAnswerCancel},
-      {49, {Ext(kLeft), kEnter}, kAnswerCancel},
-      {260, {kEnter}, kAnswerNo},
-      {260, {Ext(kLeft), kEnter}, kAnswerYes},
-      {260, {Ext(kRight), Ext(kRight), kEnter}, kAnswerNo},
-      {260, {Key('y')}, kAnswerYes},
-      {292, {kEsc, kEnter}, kAnswerNo},
-      {292, {Key('N')}, kAnswerNo},
-      {3, {kEsc}, kAnswerCancel},
-      {3 + 512, {kEnter}, kAnswerCancel},
+      {kOkBox, {kEnter}, MessageAnswer::kOk},
+      {kOkBox, {kEsc}, MessageAnswer::kOk},
+      {kOkBox, {Key('y'), Key('o')}, MessageAnswer::kOk},  // no Yes button here
+      {kStopBox, {kEnter}, MessageAnswer::kOk},
+      {kYesNoBox, {kEnter}, MessageAnswer::kYes},
+      {kYesNoBox, {Ext(kRight), kEnter}, MessageAnswer::kNo},
+      {kYesNoBox, {Key(kKeyTab), kEnter}, MessageAnswer::kNo},
+      {kYesNoBox,
+       {kEsc, Key('c'), Key('n')},
+       MessageAnswer::kNo},  // Esc means nothing here
+      {kYesNoBox, {Key('Y')}, MessageAnswer::kYes},
+      {kOkCancelWarningBox, {kEnter}, MessageAnswer::kOk},
+      {kOkCancelWarningBox, {kEsc}, MessageAnswer::kCancel},
+      {kOkCancelWarningBox, {Key('c')}, MessageAnswer::kCancel},
+      {kOkCancelWarningBox, {Ext(kLeft), kEnter}, MessageAnswer::kCancel},
+      {kYesNoDefaultNoBox, {kEnter}, MessageAnswer::kNo},
+      {kYesNoDefaultNoBox, {Ext(kLeft), kEnter}, MessageAnswer::kYes},
+      {kYesNoDefaultNoBox,
+       {Ext(kRight), Ext(kRight), kEnter},
+       MessageAnswer::kNo},
+      {kYesNoDefaultNoBox, {Key('y')}, MessageAnswer::kYes},
+      {kQuestionDefaultNoBox, {kEsc, kEnter}, MessageAnswer::kNo},
+      {kQuestionDefaultNoBox, {Key('N')}, MessageAnswer::kNo},
+      {{MessageButtons::kYesNoCancel}, {kEsc}, MessageAnswer::kCancel},
+      {{MessageButtons::kYesNoCancel, MessageIcon::kNone, 2},
+       {kEnter},
+       MessageAnswer::kCancel},
   };
   for (const AnswerCase& c : cases) {
-    SCOPED_TRACE("style " + std::to_string(c.style) + ", case " +
-                 std::to_string(&c - cases.data()));
+    SCOPED_TRACE("case " + std::to_string(&c - cases.data()));
     VirtualClock clock;
     ScriptedTerminal terminal(&clock);
     Console console(terminal, clock);
     console.screen() = before_;
     Play(terminal, c.script);
-    EXPECT_EQ(ConsoleMessageBox(console, "Are you sure?", c.style, "Quit", 0),
+    EXPECT_EQ(ConsoleMessageBox(console, "Are you sure?", c.style, "Quit"),
               c.answer);
     EXPECT_EQ(terminal.steps_left(), 0u);
     EXPECT_TRUE(console.screen() == before_);
@@ -179,8 +184,8 @@ TEST_F(MessageBoxTest, AnswersEachStyleFromTheKeyboard) {
 
 TEST_F(MessageBoxTest, ShowsTextTitleAndButtonsWithTheDefaultHighlighted) {
   const Screen shown = FirstScreen([](Console& c) {
-    ConsoleMessageBox(c, "Are you sure you want to QUIT?", 260,
-                      "Quit Validation", 32515);
+    ConsoleMessageBox(c, "Are you sure you want to QUIT?", kYesNoDefaultNoBox,
+                      "Quit Validation", MessageIcon::kExclamation);
   });
   const Pos title = Locate(shown, " Quit Validation ");
   const Pos text = Locate(shown, "Are you sure you want to QUIT?");
@@ -198,7 +203,7 @@ TEST_F(MessageBoxTest, ShowsTextTitleAndButtonsWithTheDefaultHighlighted) {
 
 TEST_F(MessageBoxTest, AClickOnAButtonAnswersAndOtherClicksAreIgnored) {
   auto open = [](Console& c) {
-    return ConsoleMessageBox(c, "Connect now?", 49, "Web", 0);
+    return ConsoleMessageBox(c, "Connect now?", kOkCancelWarningBox, "Web");
   };
   const Screen shown = FirstScreen(open);
   const Pos cancel = Locate(shown, "[ Cancel ]");
@@ -206,23 +211,24 @@ TEST_F(MessageBoxTest, AClickOnAButtonAnswersAndOtherClicksAreIgnored) {
   terminal_.Click(text.row, text.col);
   terminal_.Click(1, 1);
   Click({cancel.row, cancel.col + 4});
-  EXPECT_EQ(open(console_), kAnswerCancel);
+  EXPECT_EQ(open(console_), MessageAnswer::kCancel);
   ExpectClosedCleanly();
 }
 
 TEST_F(MessageBoxTest, ClickOnYesOfAYesNoBox) {
   auto open = [](Console& c) {
-    return ConsoleMessageBox(c, "Again?", 4, "", 0);
+    return ConsoleMessageBox(c, "Again?", kYesNoBox, "");
   };
   Click(Locate(FirstScreen(open), "[ Yes ]"));
-  EXPECT_EQ(open(console_), kAnswerYes);
+  EXPECT_EQ(open(console_), MessageAnswer::kYes);
   ExpectClosedCleanly();
 }
 
 TEST_F(MessageBoxTest, EscapesAndRealBreaksLayOutTheSame) {
   auto with = [this](std::string text) {
-    return FirstScreen(
-        [&](Console& c) { ConsoleMessageBox(c, text, 260, "Q", 0); });
+    return FirstScreen([&](Console& c) {
+      ConsoleMessageBox(c, text, kYesNoDefaultNoBox, "Q");
+    });
   };
   const Screen escaped =
       with(R"(First line\n\n\t   Lose [ 40 ] points.\n\tSure?)");
@@ -243,7 +249,7 @@ TEST_F(MessageBoxTest, LongTextWrapsAtWordsInsideTheScreen) {
   for (int i = 0; i < 40; ++i) text += "word" + std::to_string(i) + " ";
   text += "\nsecond paragraph";
   const Screen shown = FirstScreen([&](Console& c) {
-    ConsoleMessageBox(c, text, 0, std::string(120, 'T'), 0);
+    ConsoleMessageBox(c, text, kOkBox, std::string(120, 'T'));
   });
   // Reading the text rows back gives the words in order, none split.
   const Pos start = Locate(shown, "word0 ");
@@ -264,7 +270,9 @@ TEST_F(MessageBoxTest, AHundredLinesStillFitAndAnswer) {
   std::string text;
   for (int i = 0; i < 100; ++i) text += "line\\n";
   Script({kEnter});
-  EXPECT_EQ(ConsoleMessageBox(console_, text, 0, "Many", 32516), kAnswerOk);
+  EXPECT_EQ(ConsoleMessageBox(console_, text, kOkBox, "Many",
+                              MessageIcon::kInformation),
+            MessageAnswer::kOk);
   ExpectClosedCleanly();
 }
 
@@ -279,11 +287,13 @@ class ListBoxTest : public DialogTest {
     }
   }
   std::string Open(Console& c, const std::vector<std::string>& items,
-                   int mode = 2) {
-    return ConsoleListBox(c, 2, 32767, 32767, "Please select your name",
+                   ListAnswer mode = ListAnswer::kItemNumber) {
+    return ConsoleListBox(c, kCentred, "Please select your name",
                           "PLAYER NAME LOGIN", items, mode);
   }
-  std::string Open(int mode = 2) { return Open(console_, names_, mode); }
+  std::string Open(ListAnswer mode = ListAnswer::kItemNumber) {
+    return Open(console_, names_, mode);
+  }
   // The number of item rows the box shows.
   int VisibleRows(const Screen& shown) {
     int rows = 0;
@@ -346,8 +356,8 @@ TEST_F(ListBoxTest, ScrollsSoTheHighlightStaysInView) {
 
 TEST_F(ListBoxTest, AnswersWithTheNumberOrTheText) {
   Script({Ext(ExtendedKey::kDown), kEnter, Ext(ExtendedKey::kDown), kEnter});
-  EXPECT_EQ(Open(2), "2");
-  EXPECT_EQ(Open(0), "B-player-2");
+  EXPECT_EQ(Open(ListAnswer::kItemNumber), "2");
+  EXPECT_EQ(Open(ListAnswer::kItemText), "B-player-2");
 }
 
 TEST_F(ListBoxTest, ClicksChooseItemsScrollAndCancel) {
@@ -388,8 +398,8 @@ TEST_F(ListBoxTest, EscapeCancelsAndRestoresTheScreen) {
 TEST_F(ListBoxTest, AnEmptyListAnswersNothing) {
   Script({Ext(ExtendedKey::kDown), Key('a'), Ext(ExtendedKey::kEnd), kEnter,
           kEsc});
-  EXPECT_EQ(Open(console_, {}, 2), "");
-  EXPECT_EQ(Open(console_, {}, 0), "");
+  EXPECT_EQ(Open(console_, {}, ListAnswer::kItemNumber), "");
+  EXPECT_EQ(Open(console_, {}, ListAnswer::kItemText), "");
   EXPECT_EQ(terminal_.steps_left(), 0u);
   EXPECT_TRUE(console_.screen() == before_);
 }
@@ -398,8 +408,8 @@ TEST_F(ListBoxTest, AShortMenuIsCentredAndShowsItsPrompt) {
   const std::vector<std::string> items = {"About This Program",
                                           "Help/Instructions"};
   const Screen shown = FirstScreen([&](Console& c) {
-    ConsoleListBox(c, 1, 32766, 32766, "Choose Your Option", "HELP MENU", items,
-                   2);
+    ConsoleListBox(c, kCentred, "Choose Your Option", "HELP MENU", items,
+                   ListAnswer::kItemNumber);
   });
   const Pos corner = Locate(shown, std::string(1, static_cast<char>(201)));
   const Pos opposite = Locate(shown, std::string(1, static_cast<char>(188)));
@@ -413,8 +423,8 @@ TEST_F(ListBoxTest, AShortMenuIsCentredAndShowsItsPrompt) {
 TEST_F(ListBoxTest, OversizedItemsAndPromptStayOnTheScreen) {
   const std::vector<std::string> items = {std::string(300, 'x'), "short"};
   Script({Ext(ExtendedKey::kDown), kEnter});
-  EXPECT_EQ(ConsoleListBox(console_, 222111, 1, 40, std::string(500, 'p'),
-                           std::string(200, 't'), items, 0),
+  EXPECT_EQ(ConsoleListBox(console_, AtCell(40, 1), std::string(500, 'p'),
+                           std::string(200, 't'), items, ListAnswer::kItemText),
             "short");
   ExpectClosedCleanly();
 }
@@ -423,12 +433,14 @@ TEST_F(ListBoxTest, OversizedItemsAndPromptStayOnTheScreen) {
 
 class InputBoxTest : public DialogTest {
  protected:
-  std::string Open(Console& c, std::string_view initial = "",
-                   int max_length = 255) {
-    return ConsoleInputBox(c, 129, 32767, 32767, "Enter your name",
-                           "Acquire Player Name", initial, max_length);
+  std::optional<std::string> Open(Console& c, std::string_view initial = "",
+                                  int max_length = 255) {
+    return ConsoleInputBox(c, InputBoxStyle::kEntry, kCentred,
+                           "Enter your name", "Acquire Player Name", initial,
+                           max_length);
   }
-  std::string Open(std::string_view initial = "", int max_length = 255) {
+  std::optional<std::string> Open(std::string_view initial = "",
+                                  int max_length = 255) {
     return Open(console_, initial, max_length);
   }
 };
@@ -436,14 +448,14 @@ class InputBoxTest : public DialogTest {
 TEST_F(InputBoxTest, EnterReturnsTheTypedTextAndEscapeCancels) {
   terminal_.Keys("Alice").Enter();
   EXPECT_EQ(Open(), "Alice");
-  EXPECT_FALSE(ConsoleInputBoxCancel(console_));
   ExpectClosedCleanly();
 
   terminal_.Keys("Bob").Escape().Keys("Carol").Enter();
-  EXPECT_EQ(Open(), "");
-  EXPECT_TRUE(ConsoleInputBoxCancel(console_));
+  EXPECT_EQ(Open(), std::nullopt);
   EXPECT_EQ(Open(), "Carol");
-  EXPECT_FALSE(ConsoleInputBoxCancel(console_));
+  // Enter on an empty field answers empty text, which is not a cancel.
+  terminal_.Enter();
+  EXPECT_EQ(Open(), "");
 }
 
 TEST_F(InputBoxTest, EditsWithinTheText) {
@@ -529,19 +541,17 @@ TEST_F(InputBoxTest, ButtonsAnswerLikeEnterAndEscape) {
   terminal_.Keys("Dee");
   Click(Locate(shown, "[ OK ]"));
   EXPECT_EQ(Open(), "Dee");
-  EXPECT_FALSE(ConsoleInputBoxCancel(console_));
   terminal_.Keys("Eve");
   Click(Locate(shown, "[ Cancel ]"));
-  EXPECT_EQ(Open(), "");
-  EXPECT_TRUE(ConsoleInputBoxCancel(console_));
+  EXPECT_EQ(Open(), std::nullopt);
   EXPECT_TRUE(console_.screen() == before_);
 }
 
 TEST_F(InputBoxTest, PlacedStyleOpensAtItsCellAndIsClampedIntoTheScreen) {
   auto corner_at = [this](int col, int row) {
     const Screen shown = FirstScreen([&](Console& c) {
-      ConsoleInputBox(c, 130, LocOfCol(col), LocOfRow(row), "Enter Your GUESS",
-                      "Solve The Puzzle", "", 255);
+      ConsoleInputBox(c, InputBoxStyle::kCompactEntry, AtCell(row, col),
+                      "Enter Your GUESS", "Solve The Puzzle", "", 255);
     });
     const Pos top_left = Locate(shown, std::string(1, static_cast<char>(201)));
     EXPECT_TRUE(Find(shown, std::string(1, static_cast<char>(188))));
@@ -560,9 +570,8 @@ TEST_F(InputBoxTest, PlacedStyleOpensAtItsCellAndIsClampedIntoTheScreen) {
 
 class TextViewerTest : public DialogTest {
  protected:
-  std::string View(std::string_view text) {
-    return ConsoleInputBox(console_, 38, 32767, 32767, "", "Game Instructions",
-                           text, 1);
+  void View(std::string_view text) {
+    ConsoleTextViewer(console_, "Game Instructions", text);
   }
   static std::string LineName(int n) {
     char name[16];
@@ -590,7 +599,7 @@ TEST_F(TextViewerTest, ScrollsWithTheKeys) {
       .Extended(ExtendedKey::kDown)
       .Extended(ExtendedKey::kHome)
       .Escape();
-  EXPECT_EQ(View(Numbered(100, "\r\n")), "");
+  View(Numbered(100, "\r\n"));
   ExpectClosedCleanly();
 
   const std::vector<Screen>& at = terminal_.screens_at_reads();
@@ -612,9 +621,8 @@ TEST_F(TextViewerTest, ScrollsWithTheKeys) {
 
 TEST_F(TextViewerTest, ScrollBarAndCloseButtonAnswerClicks) {
   const std::string text = Numbered(60, "\n");
-  const Screen shown = FirstScreen([&](Console& c) {
-    ConsoleInputBox(c, 38, 32767, 32767, "", "T", text, 1);
-  });
+  const Screen shown =
+      FirstScreen([&](Console& c) { ConsoleTextViewer(c, "T", text); });
   const Pos top = Locate(shown, "Line 001");
   const Pos down = Locate(shown, std::string(1, '\x1f'));
   Click(down);
@@ -623,7 +631,7 @@ TEST_F(TextViewerTest, ScrollBarAndCloseButtonAnswerClicks) {
   Click({down.row - 1, down.col});  // the track below the thumb
   Click({down.row - TextRows(shown, top) + 2, down.col});  // above it
   Click(Locate(shown, "[ Close ]"));
-  EXPECT_EQ(View(text), "");
+  View(text);
   ExpectClosedCleanly();
 
   const std::vector<Screen>& at = terminal_.screens_at_reads();
@@ -643,9 +651,8 @@ TEST_F(TextViewerTest, LaysOutLineEndsTabsAndLongLines) {
   for (int i = 0; i < 60; ++i) words += "w" + std::to_string(i) + " ";
   const std::string text = "one\r\ntwo\nthree\rfour\r\n\r\nx\ty\n" + words +
                            "\n" + std::string(150, 'k') + "\ncaf\xE9 \x93q\x94";
-  const Screen shown = FirstScreen([&](Console& c) {
-    ConsoleInputBox(c, 38, 32767, 32767, "", "T", text, 1);
-  });
+  const Screen shown =
+      FirstScreen([&](Console& c) { ConsoleTextViewer(c, "T", text); });
   const Pos one = Locate(shown, "one");
   auto row = [&](int i) {
     return TrimRight(shown.TextAt(one.row + i, one.col, 90));
@@ -673,9 +680,8 @@ TEST_F(TextViewerTest, LaysOutLineEndsTabsAndLongLines) {
 }
 
 TEST_F(TextViewerTest, AnEmptyTextShowsAnEmptyViewer) {
-  const Screen shown = FirstScreen([](Console& c) {
-    ConsoleInputBox(c, 38, 32767, 32767, "", "Empty", "", 1);
-  });
+  const Screen shown =
+      FirstScreen([](Console& c) { ConsoleTextViewer(c, "Empty", ""); });
   const Pos title = Locate(shown, " Empty ");
   for (int row = title.row + 1; row < title.row + 10; ++row) {
     EXPECT_EQ(shown.TextAt(row, 4, 70), std::string(70, ' '));
@@ -683,7 +689,7 @@ TEST_F(TextViewerTest, AnEmptyTextShowsAnEmptyViewer) {
   terminal_.Extended(ExtendedKey::kPageDown)
       .Extended(ExtendedKey::kEnd)
       .Enter();
-  EXPECT_EQ(View(""), "");
+  View("");
   ExpectClosedCleanly();
 }
 
@@ -694,7 +700,7 @@ TEST_F(TextViewerTest, BinaryGarbageShowsAsScreenCodes) {
   terminal_.Extended(ExtendedKey::kPageDown)
       .Extended(ExtendedKey::kEnd)
       .Escape();
-  EXPECT_EQ(View(garbage), "");
+  View(garbage);
   ExpectClosedCleanly();
   for (const Screen& s : terminal_.screens_at_reads()) {
     for (int row = 1; row <= Screen::kRows; ++row) {
@@ -712,7 +718,7 @@ TEST_F(TextViewerTest, TenMegabytesOpenAndScrollToTheEnd) {
     big += "The quick brown fox jumps over the lazy dog.\tAgain and again\r\n";
   big += "THE END";
   terminal_.Extended(ExtendedKey::kEnd).Escape();
-  EXPECT_EQ(View(big), "");
+  View(big);
   EXPECT_TRUE(Find(terminal_.screens_at_reads().back(), "THE END"));
   ExpectClosedCleanly();
 }

@@ -69,10 +69,10 @@ std::string QuitQuestionText(int loss) {
 }
 
 bool AskQuitHand(shell::Shell& shell, int loss) {
-  shell.console.BringToFront();
-  return platform::ConsoleMessageBox(shell.console, QuitQuestionText(loss), 260,
-                                     "Quit The Game?",
-                                     0) == platform::kAnswerYes;
+  return platform::ConsoleMessageBox(shell.console, QuitQuestionText(loss),
+                                     platform::kYesNoDefaultNoBox,
+                                     "Quit The Game?") ==
+         platform::MessageAnswer::kYes;
 }
 
 }  // namespace games::dunze

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kLineFg = platform::colour::kYellow;
 constexpr int kPartFg = platform::colour::kLightCyan;
-constexpr int kQuitStyle = 260;  // Yes and No, No the default
 
 shell::PopupLine Line(std::string text, int row, int col, int fg = kLineFg) {
   return {std::move(text), row, col, fg, std::nullopt};
@@ -66,10 +65,10 @@ std::string QuitQuestionText(std::string_view points) {
 }
 
 bool AskQuitGame(shell::Shell& shell, std::string_view points) {
-  shell.console.BringToFront();
   return platform::ConsoleMessageBox(shell.console, QuitQuestionText(points),
-                                     kQuitStyle, "Quit The Game?",
-                                     0) == platform::kAnswerYes;
+                                     platform::kYesNoDefaultNoBox,
+                                     "Quit The Game?") ==
+         platform::MessageAnswer::kYes;
 }
 
 }  // namespace games::mulvex

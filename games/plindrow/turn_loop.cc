@@ -49,7 +49,7 @@ Entry ReadEntry(shell::Shell& shell) {
   for (;;) {
     const Entry entry = ParseEntry(ReadPlindrowEntry(shell));
     if (entry.action == Action::kQuit) {
-      if (shell::ConfirmQuit(shell) == 1) shell::ShowFinalScoresAndExit(shell);
+      if (shell::ConfirmQuit(shell)) shell::ShowFinalScoresAndExit(shell);
     } else if (entry.action != Action::kNone) {
       return entry;
     }

@@ -33,7 +33,7 @@ void PlayEntries(shell::Shell& shell, QuelpadRun& run) {
         buttons_shown = false;
         break;
       case EntryOutcome::kConfirmQuit:
-        if (shell::ConfirmQuit(shell) == 1) {
+        if (shell::ConfirmQuit(shell)) {
           ApplyQuitPenalty(state, run.settings);
           shell::ShowFinalScoresAndExit(shell, state.game_score);
         }

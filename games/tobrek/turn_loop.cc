@@ -73,7 +73,7 @@ EntryResult ReadRollEntry(shell::Shell& shell, TobrekState& state) {
         PlayEntry(state, ReadTobrekEntry(shell, state.number_board));
     switch (result.outcome) {
       case Outcome::kConfirmQuit:
-        if (shell::ConfirmQuit(shell) == 1) {
+        if (shell::ConfirmQuit(shell)) {
           shell::UpdateScoreTable(shell, 0, shell::ScoreUpdate::kListOnly);
           shell::ShowScoreListsAndExit(shell);
         }

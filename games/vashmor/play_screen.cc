@@ -1,5 +1,7 @@
 #include "games/vashmor/play_screen.h"
 
+#include <optional>
+
 #include "games/vashmor/screen_items.h"
 #include "platform/colours.h"
 #include "platform/dialogs.h"
@@ -124,13 +126,10 @@ void ClearPromptRows(shell::Shell& shell) {
 }
 
 Guess AskForGuess(shell::Shell& shell) {
-  shell.console.BringToFront();
-  Guess guess;
-  guess.text = platform::ConsoleInputBox(
-      shell.console, 130, platform::LocOfCol(54), platform::LocOfRow(19),
-      "Enter Your GUESS", "Solve The Puzzle", "");
-  guess.cancelled = platform::ConsoleInputBoxCancel(shell.console);
-  return guess;
+  const std::optional<std::string> typed = platform::ConsoleInputBox(
+      shell.console, platform::InputBoxStyle::kCompactEntry,
+      platform::AtCell(19, 54), "Enter Your GUESS", "Solve The Puzzle", "");
+  return {.cancelled = !typed, .text = typed.value_or("")};
 }
 
 }  // namespace games::vashmor

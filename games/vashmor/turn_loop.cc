@@ -49,7 +49,7 @@ void PlayTurnsUntilGuess(shell::Shell& shell, VashmorState& state) {
         RunVashmorHelp(shell, state.board);
         break;
       case FirstChoice::kQuit:
-        if (shell::ConfirmQuit(shell) == 1) {
+        if (shell::ConfirmQuit(shell)) {
           QuitGame(state);
           shell::ShowFinalScoresAndExit(shell);
         }

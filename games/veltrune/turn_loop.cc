@@ -50,7 +50,7 @@ void PlayTurns(shell::Shell& shell, VeltruneRun& run, int completion_bonus) {
         RedrawVeltruneScreen(shell, state);
         break;
       case EntryKind::kQuit:
-        if (shell::ConfirmQuit(shell) == 1) return;
+        if (shell::ConfirmQuit(shell)) return;
         break;
       case EntryKind::kWord:
         PlayWord(shell, run, entry);

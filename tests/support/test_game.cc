@@ -66,7 +66,7 @@ int PlayOneGame(shell::Shell& shell, int points) {
     } else if (key == "S") {
       shell::ShowScoresFromGame(shell);
       DrawPlayScreen(shell);
-    } else if (key == "Q" && shell::ConfirmQuit(shell) == 1) {
+    } else if (key == "Q" && shell::ConfirmQuit(shell)) {
       shell::ShowFinalScoresAndExit(shell);
     }
   }
