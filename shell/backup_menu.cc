@@ -106,7 +106,7 @@ void BackupPlayerFile(Shell& shell, const std::string& short_name) {
 }
 
 void RestorePlayerFile(Shell& shell, const std::string& short_name) {
-  if (shell.competition_flag != 0) return;
+  if (shell.competing()) return;
   OpenCopyScreen(shell, "PLAYER FILE RESTORE");
   const std::string backup = shell.DataPath(short_name + ".BKP");
   if (!platform::FileExists(backup)) {

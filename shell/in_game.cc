@@ -55,7 +55,7 @@ std::string RunInGameHelp(Shell& shell) {
 
 void ShowScoresFromGame(Shell& shell) {
   RunScoreRoutine(shell, 0, ScoreUpdate::kListOnly);
-  if (shell.competition_flag != 0) {
+  if (shell.competing()) {
     UpdateStandingsFile(shell);
     ShowStandings(shell);
   } else {
@@ -104,7 +104,7 @@ bool StoreGamePoints(Shell& shell, double points, bool offer_extra) {
 
 bool PlayLimitReached(const Shell& shell) {
   const ProgramState& state = shell.state;
-  return shell.competition_flag != 0 && state.games_counter >= state.play_limit;
+  return shell.competing() && state.games_counter >= state.play_limit;
 }
 
 void OfferNextGame(Shell& shell) {
@@ -116,7 +116,7 @@ void OfferNextGame(Shell& shell) {
   }
   if (AskPlayAgain(shell)) return;
   UpdateStandingsFile(shell);
-  if (shell.competition_flag != 0) RunCompetitionUpload(shell);
+  if (shell.competing()) RunCompetitionUpload(shell);
   ShowFinalScoresAndExit(shell);
 }
 

@@ -6,7 +6,7 @@ namespace shell {
 
 PanelView MakePanelView(Shell& shell) {
   const ProgramState& state = shell.state;
-  const bool competing = shell.competition_flag != 0;
+  const bool competing = shell.competing();
   return {.player_name = shell.current_player,
           .player_total = state.player_total,
           .games_counter = state.games_counter,

@@ -91,7 +91,7 @@ void CountReturningGame(Shell& shell, RecordFile<PlayerRecord>& file,
                         bool readable) {
   ProgramState& state = shell.state;
   PlayerRecord& record = shell.player_record;
-  const bool competing = shell.competition_flag != 0;
+  const bool competing = shell.competing();
   const std::string today = TodayText(shell);
   for (;;) {
     if (record.last_played() == today &&
@@ -252,7 +252,7 @@ int UpdatePlayerRecord(
 
 int CountPlayerGame(Shell& shell) {
   ProgramState& state = shell.state;
-  const bool competing = shell.competition_flag != 0;
+  const bool competing = shell.competing();
   RecordFile<PlayerRecord> file;
   bool readable = true;
   int found = -1;
@@ -329,7 +329,7 @@ void ComputePlayAllowance(Shell& shell) {
   ProgramState& state = shell.state;
   if (state.allowance_computed == 1) return;
   state.allowance_computed = 1;
-  if (shell.competition_flag != 0) {
+  if (shell.competing()) {
     const platform::LocalDate today = shell.calendar().Today();
     std::string lengths = state.month_lengths;
     if (lengths.size() < 24) lengths = MonthLengthsFor(today.year);

@@ -271,7 +271,7 @@ int DrawTopPlayersHeader(Shell& shell) {
 }
 
 void ShowTopPlayers(Shell& shell) {
-  if (shell.competition_flag != 0) {
+  if (shell.competing()) {
     ShowStandings(shell);
     return;
   }
@@ -305,7 +305,7 @@ void ShowFinalScoresAndExit(Shell& shell, double points) {
 }
 
 void ShowScoreListsAndExit(Shell& shell) {
-  if (shell.competition_flag != 0) UpdateStandingsFile(shell);
+  if (shell.competing()) UpdateStandingsFile(shell);
   ShowTopPlayers(shell);
   EndProgram(shell);
 }

@@ -86,6 +86,11 @@ struct ProgramEnd {
   int status = 0;
 };
 
+// The configuration's competition setting: 0 leaves competition mode off and
+// any other number turns it on. A negative number is told apart because
+// Dunze's Scores key then shows no list.
+enum class Competition { kOff, kOn, kOnNegative };
+
 // Thrown to start the program again after its single-instance test.
 struct ProgramRestart {};
 
@@ -101,7 +106,7 @@ struct Shell {
   std::string version_date;
   std::string site_name;  // line 1 of the configuration file
   std::string play_allowance_text;
-  int competition_flag = 0;
+  Competition competition = Competition::kOff;
   std::string year_span;
   std::string current_player;
 
@@ -122,6 +127,8 @@ struct Shell {
   // The action of the help menu's "Reset ALL Scores", where a program has it.
   std::function<void(Shell&)> reset_all_scores;
 
+  // Whether the program takes part in the competition.
+  bool competing() const { return competition != Competition::kOff; }
   platform::Screen& screen() { return console.screen(); }
   platform::Random& random() { return platform.random; }
   platform::Calendar& calendar() { return platform.calendar; }

@@ -22,6 +22,12 @@ std::string ConfigLine(const ProgramState& state, int number) {
   return state.config_lines[number - 1];
 }
 
+// The competition setting that the competition line's number stands for.
+Competition CompetitionOf(int value) {
+  if (value == 0) return Competition::kOff;
+  return value > 0 ? Competition::kOn : Competition::kOnNegative;
+}
+
 std::string UpperCased(std::string text) {
   for (char& c : text) {
     c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -118,8 +124,8 @@ void ReadConfigFile(Shell& shell) {
   const ConfigLineMap& map = params.line_map;
   shell.site_name = ConfigLine(state, map.site_name_line);
   shell.play_allowance_text = ConfigLine(state, map.games_per_day_line);
-  shell.competition_flag =
-      NumericValue(ConfigLine(state, map.competition_line));
+  shell.competition =
+      CompetitionOf(NumericValue(ConfigLine(state, map.competition_line)));
   state.play_limit = NumericValue(shell.play_allowance_text);
   state.maintenance_switch =
       UpperCased(ConfigLine(state, map.maintenance_line));
@@ -131,7 +137,7 @@ const std::vector<std::string>& ConfigLines(const Shell& shell) {
 
 void BuildMonthLengths(Shell& shell) {
   shell.state.month_lengths = MonthLengthsFor(shell.calendar().Today().year);
-  shell.state.spread_factor = shell.competition_flag != 0 ? 0 : 27;
+  shell.state.spread_factor = shell.competing() ? 0 : 27;
 }
 
 void StartUp(Shell& shell) {

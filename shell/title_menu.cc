@@ -67,7 +67,7 @@ enum class TitleStep { kRedraw, kWait };
 
 TitleStep RunScoresMenu(Shell& shell) {
   const std::string answer = ShowScoresMenu(shell);
-  const bool competing = shell.competition_flag != 0;
+  const bool competing = shell.competing();
   if (answer == "1" && competing) {
     UpdateStandingsFile(shell);
     ShowStandings(shell);
@@ -168,7 +168,7 @@ void DrawTitleScreen(Shell& shell, const std::string& spaced_title) {
     int col;
     int fg;
   };
-  const bool competing = shell.competition_flag != 0;
+  const bool competing = shell.competing();
   const PanelText panel[] = {
       {"Version Number", 8, 62, 0},
       {shell.version_number.c_str(), 9, 67, 9},

@@ -170,7 +170,7 @@ TEST_F(BackupTest, AnswersOtherThanEnterCopyNothing) {
 TEST_F(BackupTest, RestoreDoesNothingInCompetitionMode) {
   WritePlayerFile("live");
   WriteBackup("saved");
-  shell_.competition_flag = 1;
+  shell_.competition = Competition::kOn;
   RestorePlayerFile(shell_, "TOBREK");  // a read would end the script
   EXPECT_EQ(script_.presents(), 0);
   EXPECT_EQ(shell_.screen(), before_);

@@ -71,7 +71,7 @@ TEST_F(StartUpTest, ReadsTheShellLinesOfTheLineMap) {
   EXPECT_EQ(shell.site_name, "Test Site");
   EXPECT_EQ(shell.play_allowance_text, "6");
   EXPECT_EQ(shell.state.play_limit, 6);
-  EXPECT_EQ(shell.competition_flag, 1);
+  EXPECT_EQ(shell.competition, Competition::kOn);
   EXPECT_EQ(shell.state.maintenance_switch, "N");
   EXPECT_EQ(shell.state.spread_factor, 0);
   EXPECT_EQ(shell.state.month_lengths, "312831303130313130313031");
@@ -82,13 +82,15 @@ TEST_F(StartUpTest, CompetitionAndResetLines) {
   struct Case {
     std::string competition_line;
     std::string maintenance_line;
-    int competition;
+    Competition competition;
     std::string maintenance;
   };
-  const Case cases[] = {{"1", "No", 1, "NO"},
-                        {"0", "n", 0, "N"},
-                        {"", "Y", 0, "Y"},
-                        {"yes", "", 0, ""}};
+  const Case cases[] = {{"1", "No", Competition::kOn, "NO"},
+                        {"0", "n", Competition::kOff, "N"},
+                        {"", "Y", Competition::kOff, "Y"},
+                        {"yes", "", Competition::kOff, ""},
+                        {" 2.6", "Y", Competition::kOn, "Y"},
+                        {"-1", "Y", Competition::kOnNegative, "Y"}};
   for (const Case& c : cases) {
     ShellHarness harness;
     const ConfigLineMap& map = harness.params().line_map;
@@ -102,9 +104,10 @@ TEST_F(StartUpTest, CompetitionAndResetLines) {
     harness.folder().Write("TOBREK.CFG", text);
     Shell& shell = harness.NewShell();
     StartUp(shell);
-    EXPECT_EQ(shell.competition_flag, c.competition) << c.competition_line;
+    EXPECT_EQ(shell.competition, c.competition) << c.competition_line;
     EXPECT_EQ(shell.state.maintenance_switch, c.maintenance);
-    EXPECT_EQ(shell.state.spread_factor, c.competition ? 0 : 27);
+    EXPECT_EQ(shell.state.spread_factor,
+              c.competition != Competition::kOff ? 0 : 27);
   }
 }
 
@@ -131,7 +134,7 @@ TEST_F(StartUpTest, ConfigurationFileFoundWhateverItsLetterCase) {
   harness_.folder().Write("tobrek.cfg", ConfigText(harness_.params(), 1));
   Shell& shell = harness_.NewShell();
   StartUp(shell);
-  EXPECT_EQ(shell.competition_flag, 1);
+  EXPECT_EQ(shell.competition, Competition::kOn);
 }
 
 TEST_F(StartUpTest, MissingConfigurationEndsTheProgramWithAMessage) {

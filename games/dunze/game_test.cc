@@ -286,6 +286,26 @@ TEST(DunzeRunTest, ResetAllScoresDoesNothingInCompetitionMode) {
             Bytes({Record("COMPUTER PLAYER", 5, 1), Record("DAVE", 475, 1)}));
 }
 
+// A negative competition setting is competition mode, but the Scores key
+// shows no list: the move is asked for again at once.
+TEST(DunzeRunTest, ANegativeCompetitionSettingShowsNoListOnTheScoresKey) {
+  ShellHarness harness(shell::ProgramId::kDunze);
+  harness.WriteConfig(/*competition=*/-1);
+  auto& script = harness.script();
+  script.Enter().Enter().Keys("dave").Enter();
+  script.Keys("S");
+  script.Keys("-10");                // the take completes the rack
+  script.Key('N').Key('N').Enter();  // no other hand, no upload; standings
+  harness.SetDraws(ShuffleDraws({{1, 60}}));
+
+  ASSERT_EQ(harness.Run(InstallGame), 0);
+  EXPECT_EQ(script.steps_left(), 0u);
+  EXPECT_EQ(ReadsShowing(harness, "PLAYERS"), 0);
+  EXPECT_EQ(ReadsShowing(harness, "Quillox Standings"), 1);  // the final one
+  EXPECT_EQ(harness.folder().Read("DUNZE.USR"),
+            Bytes({Record("COMPUTER PLAYER", 5, 1), Record("DAVE", 475, 1)}));
+}
+
 // The first hand of a new month: the computer's record is found at the
 // log-in, then goes with the player file; its points of this run are lost.
 TEST(DunzeRunTest, TheMonthlyResetTakesTheComputersRecordWithTheFile) {

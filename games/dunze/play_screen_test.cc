@@ -178,7 +178,7 @@ TEST_F(DunzeScreenTest, ClicksAtTheDrawnCardPrompt) {
 }
 
 TEST_F(DunzeScreenTest, CompetitionPanel) {
-  shell_.competition_flag = 1;
+  shell_.competition = shell::Competition::kOn;
   DrawDunzeScreen(shell_);
   ShowDunzeGameCounter(shell_);
   ExpectAllShown(shell_.screen(), {{5, 62, "  7", 15, 0},

@@ -45,8 +45,8 @@ void EndByCompleteRack(shell::Shell& shell, DunzeHand& hand) {
 // The Scores key: the standings while competing, else the top players; then
 // the play screen again. A negative competition setting shows neither.
 void ShowScores(shell::Shell& shell, const DunzeHand& hand) {
-  if (shell.competition_flag < 0) return;
-  if (shell.competition_flag > 0) {
+  if (shell.competition == shell::Competition::kOnNegative) return;
+  if (shell.competition == shell::Competition::kOn) {
     shell::UpdateStandingsFile(shell);
     shell::ShowStandings(shell);
   } else {

@@ -166,7 +166,7 @@ TEST_F(MulvexScreenTest, CountsAndTheTotalWipeWhatTheyReplace) {
 }
 
 TEST_F(MulvexScreenTest, CompetitionModeShowsTheGamesAndTheScoreToBeat) {
-  shell_.competition_flag = 1;
+  shell_.competition = shell::Competition::kOn;
   shell_.play_allowance_text = "187";
   shell_.state.games_counter = 12;
   DrawBoard();

@@ -124,7 +124,7 @@ TEST_F(PlindrowScreenTest, DeckCountFromSixteenDownToZero) {
 }
 
 TEST_F(PlindrowScreenTest, CompetitionPanelShowsGamesLimitAndScoreToBeat) {
-  shell_.competition_flag = 1;
+  shell_.competition = shell::Competition::kOn;
   DrawPlindrowScreen(shell_);
   ShowPlindrowStatus(shell_);
   // No standings file: the score to beat is 0.
@@ -145,7 +145,7 @@ TEST_F(PlindrowScreenTest, CompetitionPanelShowsGamesLimitAndScoreToBeat) {
 }
 
 TEST_F(PlindrowScreenTest, ANegativeBestStandingsScoreIsShownAsItStands) {
-  shell_.competition_flag = 1;
+  shell_.competition = shell::Competition::kOn;
   shell::StandingsHeader header;
   header.set_marker("00");
   shell::StandingsEntry entry;

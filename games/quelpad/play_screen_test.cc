@@ -162,7 +162,7 @@ TEST_F(QuelpadScreenTest, DieFacesAsTheTableGivesThem) {
 }
 
 TEST_F(QuelpadScreenTest, CompetitionModeShowsGamesOfAllowanceAndScoreToBeat) {
-  shell_.competition_flag = 1;
+  shell_.competition = shell::Competition::kOn;
   DrawAtEntry(MidGame());
   // No standings file: the score to beat is 0.
   ExpectAllShown(screen_, {{6, 58, "  7", 15, 0},

@@ -123,7 +123,7 @@ TEST_F(TobrekScreenTest, FrameBars) {
 }
 
 TEST_F(TobrekScreenTest, CompetitionModeShowsGamesOfAllowance) {
-  shell_.competition_flag = 1;
+  shell_.competition = shell::Competition::kOn;
   DrawTobrekScreen(shell_);
   ShowTobrekStatus(shell_, 650);
   ExpectAllShown(screen_, {
@@ -137,7 +137,7 @@ TEST_F(TobrekScreenTest, CompetitionModeShowsGamesOfAllowance) {
   EXPECT_EQ(screen_.TextAt(4, 59, 3), "   ");
 
   // Outside competition mode the counter is not shown.
-  shell_.competition_flag = 0;
+  shell_.competition = shell::Competition::kOff;
   DrawTobrekScreen(shell_);
   ShowTobrekStatus(shell_, 0);
   ExpectAllShown(screen_, {{3, 26, "      0", 15, 0},

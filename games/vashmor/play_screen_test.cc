@@ -133,7 +133,7 @@ TEST_F(VashmorScreenTest, GoldenDigitSamples) {
 }
 
 TEST_F(VashmorScreenTest, CompetitionRowShowsGamesLimitAndScoreToBeat) {
-  shell_.competition_flag = 1;
+  shell_.competition = shell::Competition::kOn;
   DrawPlayScreen();
   ExpectAllShown(screen_, {{5, 58, "  3", 15, 0},
                            {5, 61, " of", 11, 0},

@@ -157,7 +157,7 @@ TEST_F(VeltruneScreenTest, EveryElementAtItsPlaceAndColour) {
 }
 
 TEST_F(VeltruneScreenTest, CompetitionModeShowsGamesLimitAndScoreToBeat) {
-  shell_.competition_flag = 1;
+  shell_.competition = shell::Competition::kOn;
   shell::StandingsEntry entry;
   entry.set_name("ZED");
   entry.set_score(98765.4);
