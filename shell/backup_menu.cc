@@ -40,13 +40,13 @@ void OpenCopyScreen(Shell& shell, const char* heading) {
   shell.console.ScreenSave(kPopupScreenName);
   shell.screen().SetColours(7, 0);
   shell.screen().Clear();
-  PrintTextAt(shell, heading, 9, 0, 5, kCentred);
+  PrintTextAt(shell, 5, kCentred, heading, 9, 0);
 }
 
 void PrintExplanation(Shell& shell, std::initializer_list<const char*> lines) {
   int row = 7;
   for (const char* line : lines) {
-    PrintTextAt(shell, line, 11, 0, row++, 25);
+    PrintTextAt(shell, row++, 25, line, 11, 0);
   }
 }
 
@@ -62,7 +62,7 @@ void CopyAndReport(Shell& shell, const std::string& from, const std::string& to,
                    const char* success, const char* failure) {
   DrawBox(shell, 17, 25, 21, 55, kBoxSingle, 1, 0);
   const bool copied = platform::CopyFileSafely(from, to);
-  PrintTextAt(shell, copied ? success : failure, 15, 0, 19, kCentred);
+  PrintTextAt(shell, 19, kCentred, copied ? success : failure, 15, 0);
   ClearRowToEnd(shell, 24, 1, 0);
   WaitForEnter(shell);
   shell.console.ScreenLoad(kPopupScreenName);
@@ -111,7 +111,7 @@ void RestorePlayerFile(Shell& shell, const std::string& short_name) {
   const std::string backup = shell.DataPath(short_name + ".BKP");
   if (!platform::FileExists(backup)) {
     DrawBox(shell, 12, 25, 16, 55, kBoxSingle, 1, 0);
-    PrintTextAt(shell, "Backup File DOES NOT Exist!", 14, 0, 14, kCentred);
+    PrintTextAt(shell, 14, kCentred, "Backup File DOES NOT Exist!", 14, 0);
     WaitForEnter(shell);
     shell.console.ScreenLoad(kPopupScreenName);
     return;

@@ -38,19 +38,13 @@ constexpr std::array<int, 4> kLabelColumn = {15, 32, 49, 65};
 constexpr int kEntryRow = 21;
 constexpr int kEntryColumn = 75;
 
-// Prints `text` at (row, col) in (fg, bg).
-void PrintAt(Shell& shell, std::string_view text, int row, int col, int fg,
-             int bg) {
-  PrintTextAt(shell, text, fg, bg, row, col);
-}
-
 // Starts a game on an empty screen under the shared title.
 void ClearForGame(Shell& shell) {
   platform::Screen& screen = shell.screen();
   screen.SetCursorVisible(false);
   screen.SetColours(7, 0);
   screen.Clear();
-  PrintTextAt(shell, kGameTitle, 15, 1, 1, kCentred);
+  PrintTextAt(shell, 1, kCentred, kGameTitle, 15, 1);
 }
 
 // Opens a pop-up over whole rows first_row..last_row, saving the screen
@@ -64,7 +58,7 @@ void OpenPopup(Shell& shell, int first_row, int last_row, int left, int right,
   }
   DrawBox(shell, first_row, left, last_row, right, kBoxSingle, 12, 0);
   for (const PopupLine& line : lines) {
-    PrintAt(shell, line.text, line.row, line.col, line.fg, 0);
+    PrintTextAt(shell, line.row, line.col, line.text, line.fg, 0);
     if (line.part) {
       RecolourCells(shell, line.row, line.part->col, line.part->length,
                     line.part->fg, 0);
@@ -76,7 +70,7 @@ void OpenPopup(Shell& shell, int first_row, int last_row, int left, int right,
 void DrawDieBars(Shell& shell, int die_column,
                  std::initializer_list<int> rows) {
   const std::string bar(kDieBarWidth, static_cast<char>(kDieBar));
-  for (int row : rows) PrintAt(shell, bar, row, die_column, 15, 0);
+  for (int row : rows) PrintTextAt(shell, row, die_column, bar, 15, 0);
   shell.console.Pause(1000);
 }
 
@@ -140,19 +134,20 @@ std::array<int, kBoxCount> DealBoxes(Shell& shell) {
 
 // Draws the instructions, the eight shut boxes and their labels.
 void DrawBoxScreen(Shell& shell) {
-  PrintAt(shell,
-          "Select as many boxes as you wish and accumulate points. If you "
-          "encounter a",
-          3, 1, 15, 0);
-  PrintAt(shell,
-          "'LOSE ALL' you lose ALL accumulated points. You can STOP at any "
-          "time and",
-          4, 1, 15, 0);
+  PrintTextAt(shell, 3, 1,
+              "Select as many boxes as you wish and accumulate points. If you "
+              "encounter a",
+              15, 0);
+  PrintTextAt(shell, 4, 1,
+              "'LOSE ALL' you lose ALL accumulated points. You can STOP at any "
+              "time and",
+              15, 0);
   RecolourCells(shell, 4, 2, 8, 14, 0);
   RecolourCells(shell, 4, 53, 4, 14, 0);
-  PrintAt(shell,
-          "keep the accumulated points!     GOOD LUCK   and don't get greedy!",
-          5, 1, 15, 0);
+  PrintTextAt(
+      shell, 5, 1,
+      "keep the accumulated points!     GOOD LUCK   and don't get greedy!", 15,
+      0);
   RecolourCells(shell, 5, 34, 9, 14, 0);
   for (int top : {7, 14}) {
     for (int i = 0; i < 4; ++i) {
@@ -161,23 +156,23 @@ void DrawBoxScreen(Shell& shell) {
     }
   }
   DrawItems(shell, BoxLabelItems());
-  PrintAt(shell, "Total Extra Points:", 23, 55, 7, 0);
+  PrintTextAt(shell, 23, 55, "Total Extra Points:", 7, 0);
 }
 
 // Writes a box's points or LOSE ALL into it in (fg, blue).
 void ShowBoxContent(Shell& shell, int box, int value, int fg) {
   if (value == kLoseAll) {
-    PrintAt(shell, "LOSE  ALL", kBoxRow[box], kBoxColumn[box] + 1, fg, 1);
+    PrintTextAt(shell, kBoxRow[box], kBoxColumn[box] + 1, "LOSE  ALL", fg, 1);
   } else {
-    PrintAt(shell, "    " + std::to_string(value), kBoxRow[box],
-            kBoxColumn[box], fg, 1);
+    PrintTextAt(shell, kBoxRow[box], kBoxColumn[box],
+                "    " + std::to_string(value), fg, 1);
   }
 }
 
 // Reads one pick: a typed key or a click on a box (its number) or on STOP.
 std::string ReadPick(Shell& shell, int points) {
-  PrintAt(shell, SignedNumberText(points), 23, 74, 11, 0);
-  PrintAt(shell, "Pick a BOX (1-8) or [    ]", 21, 28, 11, 0);
+  PrintTextAt(shell, 23, 74, SignedNumberText(points), 11, 0);
+  PrintTextAt(shell, 21, 28, "Pick a BOX (1-8) or [    ]", 11, 0);
   RecolourCells(shell, 21, 40, 1, 14, 0);
   RecolourCells(shell, 21, 42, 1, 14, 0);
   const ScreenItem stop[] = {StopItem()};
@@ -242,14 +237,15 @@ namespace {
 // showing them.
 int RollExtraPointsDice(Shell& shell) {
   ClearForGame(shell);
-  PrintAt(shell, "You have received a FREE roll of the EXTRA POINTS DICE ....",
-          3, 1, 14, 0);
+  PrintTextAt(shell, 3, 1,
+              "You have received a FREE roll of the EXTRA POINTS DICE ....", 14,
+              0);
   shell.console.Pause(1500);
   constexpr std::array<int, 3> kDieColumn = {23, 37, 51};
   for (int column : kDieColumn) {
     DrawBox(shell, 10, column - 2, 18, column + 6, kBoxSingle, 15, 1);
   }
-  PrintAt(shell, "Rolling DICE  NOW... One Moment Please!", 5, 1, 15, 0);
+  PrintTextAt(shell, 5, 1, "Rolling DICE  NOW... One Moment Please!", 15, 0);
   shell.console.Pause(3000);
 
   std::array<int, 3> dice{};
@@ -328,7 +324,7 @@ int PickExtraPointsBoxes(Shell& shell) {
     ShowBoxContent(shell, box, kLoseAll, 11);
     points = kConsolationPoints;
     ClearRowToEnd(shell, 23, 74, 0);
-    PrintAt(shell, SignedNumberText(points), 23, 74, 11, 0);
+    PrintTextAt(shell, 23, 74, SignedNumberText(points), 11, 0);
     values[box] = 0;
     shell.console.Pause(1000);
     OpenPopup(shell, 2, 6, 22, 58,

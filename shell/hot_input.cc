@@ -81,7 +81,7 @@ namespace {
 // click on the prompt's words and returns the entry.
 std::string WaitAtPrompt(Shell& shell, std::string_view prompt, bool with_end) {
   const int centre = CenterColumn(prompt);
-  PrintTextAt(shell, prompt, 10, 0, 24, kCentred);
+  PrintTextAt(shell, 24, kCentred, prompt, 10, 0);
   RecolourCells(shell, 24, centre + 7, 5, 15, 0);
   if (with_end) {
     RecolourCells(shell, 24, centre + 30, 3, 15, 0);

@@ -195,8 +195,8 @@ std::string ListLine(const ScoreEntry& entry, const TopPlayersLayout& layout) {
          std::string(layout.blanks_before_date, ' ') + date;
 }
 
-void PrintLine(Shell& shell, std::string_view text, int row, int col, int fg) {
-  PrintTextAt(shell, text, fg, 0, row, col);
+void PrintLine(Shell& shell, int row, int col, std::string_view text, int fg) {
+  PrintTextAt(shell, row, col, text, fg, 0);
 }
 
 }  // namespace
@@ -259,14 +259,14 @@ int DrawTopPlayersHeader(Shell& shell) {
   platform::Screen& screen = shell.screen();
   screen.SetColours(7, 0);
   screen.Clear();
-  PrintLine(shell, shell.params.top_players_title, 1, 20, 10);
-  PrintLine(shell, std::string(layout.equals_rule_length, '='), 2, 20, 15);
-  PrintLine(shell,
+  PrintLine(shell, 1, 20, shell.params.top_players_title, 10);
+  PrintLine(shell, 2, 20, std::string(layout.equals_rule_length, '='), 15);
+  PrintLine(shell, 3, kListColumn,
             "Player's Name" + std::string(layout.blanks_after_name, ' ') +
                 "Score" + std::string(layout.date_heading),
-            3, kListColumn, layout.heading_fg);
-  PrintLine(shell, std::string(layout.underscore_rule_length, '_'), 4,
-            kListColumn, 15);
+            layout.heading_fg);
+  PrintLine(shell, 4, kListColumn,
+            std::string(layout.underscore_rule_length, '_'), 15);
   return kFirstListRow;
 }
 
@@ -291,8 +291,8 @@ void ShowTopPlayers(Shell& shell) {
     // Totals of 0 come last, so the first one ends the list of players
     // who scored; so does a name beginning with "..".
     if (entry.name.starts_with("..") || UsableTotal(entry.score) == 0) break;
-    PrintLine(shell, ListLine(entry, shell.params.top_players), list_row,
-              kListColumn, kListColour);
+    PrintLine(shell, list_row, kListColumn,
+              ListLine(entry, shell.params.top_players), kListColour);
   }
   if (!end_chosen) WaitForEnter(shell);
 }

@@ -25,7 +25,7 @@ Click ResultClick(std::string answer, int offset, int width) {
 void DrawItems(Shell& shell, std::span<const ScreenItem> items) {
   for (const ScreenItem& item : items) {
     const int col = ItemColumn(item);
-    PrintTextAt(shell, item.text, item.fg, item.bg, item.row, col);
+    PrintTextAt(shell, item.row, col, item.text, item.fg, item.bg);
     for (const auto& part : {item.highlight, item.second_highlight}) {
       if (part) {
         RecolourCells(shell, item.row, col + part->offset, part->length,

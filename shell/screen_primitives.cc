@@ -90,8 +90,8 @@ int CenterColumn(std::string_view text) {
   return 41 - (static_cast<int>(text.size()) + 1) / 2;
 }
 
-void PrintTextAt(Shell& shell, std::string_view text, int fg, int bg, int row,
-                 int col) {
+void PrintTextAt(Shell& shell, int row, int col, std::string_view text, int fg,
+                 int bg) {
   shell.screen().SetColours(fg, bg);
   WriteAt(shell, row, col == kCentred ? std::max(CenterColumn(text), 1) : col,
           text);
@@ -140,9 +140,9 @@ void ShowMessageScreen(Shell& shell, const MessageLines& lines,
   const int line1_col = 41 - static_cast<int>(line1.size()) / 2;
   shell.screen().SetColours(15, 1);
   WriteAt(shell, 11, std::max(line1_col, 1), line1);
-  PrintTextAt(shell, FittedMessageLine(lines.line2), 15, 1, 13, kCentred);
-  PrintTextAt(shell, FittedMessageLine(lines.line3), 15, 1, 15, kCentred);
-  PrintTextAt(shell, "Press ANY Key", 14, 0, 17, 34);
+  PrintTextAt(shell, 13, kCentred, FittedMessageLine(lines.line2), 15, 1);
+  PrintTextAt(shell, 15, kCentred, FittedMessageLine(lines.line3), 15, 1);
+  PrintTextAt(shell, 17, 34, "Press ANY Key", 14, 0);
 
   console.DiscardPendingInput();
   console.NextEvent(timeout_ms);
@@ -171,7 +171,7 @@ void ShowPopupBox(Shell& shell, const std::optional<PopupBand>& band,
   DrawBox(shell, frame.top, frame.left, frame.bottom, frame.right, kBoxSingle,
           frame.border_fg, 0);
   for (const PopupLine& line : lines) {
-    PrintTextAt(shell, line.text, line.fg, 0, line.row, line.col);
+    PrintTextAt(shell, line.row, line.col, line.text, line.fg, 0);
     if (line.part) {
       RecolourCells(shell, line.row, line.part->col, line.part->length,
                     line.part->fg, 0);

@@ -45,9 +45,10 @@ struct BoxRows {
 BoxRows BoxRowsFor(int box_style, int inside);
 
 // Prints text at (row, col) in (fg, bg), or centred on the row (CenterColumn)
-// when col is kCentred; the cursor stays behind the text.
-void PrintTextAt(Shell& shell, std::string_view text, int fg, int bg, int row,
-                 int col);
+// when col is kCentred; the cursor stays behind the text. Every print routine
+// of the shell takes its place first, then the text, then the colours.
+void PrintTextAt(Shell& shell, int row, int col, std::string_view text, int fg,
+                 int bg);
 
 // Returns the column that centres a text: 41 - (length + 1) / 2.
 int CenterColumn(std::string_view text);

@@ -137,7 +137,7 @@ void UpdateStandingsFile(Shell& shell) {
   platform::Screen& screen = shell.screen();
   screen.SetColours(7, 0);
   screen.Clear();
-  PrintTextAt(shell, " One Moment Please.... ", 15, 1, 12, kCentred);
+  PrintTextAt(shell, 12, kCentred, " One Moment Please.... ", 15, 1);
   shell.console.Present();
 
   const std::string path = StandingsFilePath(shell);
@@ -264,8 +264,9 @@ void DrawStandingsHeader(Shell& shell) {
   screen.Clear();
 
   PrintTextAt(
-      shell, " " + std::string(shell.params.game_title) + " Quillox Standings ",
-      15, 4, 1, kCentred);
+      shell, 1, kCentred,
+      " " + std::string(shell.params.game_title) + " Quillox Standings ", 15,
+      4);
 
   const StandingsHeader& header = shell.standings_header;
   std::string beat = "Score-To-Beat> " +
@@ -277,13 +278,13 @@ void DrawStandingsHeader(Shell& shell) {
   if (beat.size() > platform::Screen::kCols) {
     beat.resize(platform::Screen::kCols);
   }
-  PrintTextAt(shell, beat, 11, 0, 3, kCentred);
+  PrintTextAt(shell, 3, kCentred, beat, 11, 0);
   RecolourCells(shell, 3, std::max(CenterColumn(beat), 1), 14, 14, 0);
 
-  PrintTextAt(shell,
+  PrintTextAt(shell, 5, 1,
               "Player Name.............. "
               "Score  Plays  Originating From..................  LOC",
-              15, 4, 5, 1);
+              15, 4);
 }
 
 void ShowStandings(Shell& shell) {

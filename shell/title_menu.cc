@@ -158,7 +158,7 @@ void DrawTitleScreen(Shell& shell, const std::string& spaced_title) {
       "areas between the [ ] (brackets)", "or within the Menu boxes. For",
       "keyboard entry, enter the",        "highlighted letter or number."};
   for (int i = 0; i < 6; ++i) {
-    PrintTextAt(shell, kHints[i], 14, 0, 11 + i, 25);
+    PrintTextAt(shell, 11 + i, 25, kHints[i], 14, 0);
   }
 
   DrawBox(shell, 7, 59, 21, 78, kBoxSingle, 8, 15);
@@ -181,7 +181,7 @@ void DrawTitleScreen(Shell& shell, const std::string& spaced_title) {
       {"All Ages", 18, 65, 9},
   };
   for (const PanelText& item : panel) {
-    PrintTextAt(shell, item.text, item.fg, 15, item.row, item.col);
+    PrintTextAt(shell, item.row, item.col, item.text, item.fg, 15);
   }
 
   std::string title = spaced_title;
@@ -190,7 +190,7 @@ void DrawTitleScreen(Shell& shell, const std::string& spaced_title) {
 
   DrawItems(shell, TitleButtonItems());
 
-  PrintTextAt(shell, RightsLine(shell.year_span), 3, 0, 25, kCentred);
+  PrintTextAt(shell, 25, kCentred, RightsLine(shell.year_span), 3, 0);
 }
 
 std::vector<ScreenItem> TitleButtonItems() {

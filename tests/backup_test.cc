@@ -38,7 +38,7 @@ std::string Trimmed(const std::string& row) {
 class BackupTest : public ::testing::Test {
  protected:
   BackupTest() {
-    PrintTextAt(shell_, "the title screen", 14, 1, 3, 10);
+    PrintTextAt(shell_, 3, 10, "the title screen", 14, 1);
     before_ = shell_.screen();
   }
   ~BackupTest() override { platform::FailNthFileOperation(0); }

@@ -66,13 +66,13 @@ TEST_F(ScreenPrimitivesTest, CenterColumnAndCentredPrinting) {
        {Case{"", 41}, Case{"Press ANY Key", 34}, Case{"123456789012", 35}}) {
     EXPECT_EQ(CenterColumn(c.text), c.column) << c.text;
   }
-  PrintTextAt(shell_, "Press ANY Key", 14, 0, 17, kCentred);
+  PrintTextAt(shell_, 17, kCentred, "Press ANY Key", 14, 0);
   EXPECT_EQ(screen_.TextAt(17, 34, 13), "Press ANY Key");
   EXPECT_EQ(screen_.cursor_col(), 47);
 }
 
 TEST_F(ScreenPrimitivesTest, ClearingAndRecolouring) {
-  PrintTextAt(shell_, "ABCDEFGH", 7, 0, 5, 10);
+  PrintTextAt(shell_, 5, 10, "ABCDEFGH", 7, 0);
   RecolourCells(shell_, 5, 11, 3, 12, 15);
   EXPECT_EQ(screen_.TextAt(5, 10, 8), "ABCDEFGH");
   EXPECT_EQ(Fg(screen_, 5, 10), 7);
@@ -93,13 +93,13 @@ TEST_F(ScreenPrimitivesTest, ClearingAndRecolouring) {
 }
 
 TEST_F(ScreenPrimitivesTest, ClearRowSpanOnTheLastRowScrollsTheScreen) {
-  PrintTextAt(shell_, "top", 7, 0, 2, 1);
+  PrintTextAt(shell_, 2, 1, "top", 7, 0);
   ClearRowSpan(shell_, 25, 1, 10, 0);
   EXPECT_EQ(screen_.TextAt(1, 1, 3), "top");
 }
 
 TEST_F(ScreenPrimitivesTest, MessageScreenLayoutAndRestore) {
-  PrintTextAt(shell_, "under the panel", 7, 0, 13, 30);
+  PrintTextAt(shell_, 13, 30, "under the panel", 7, 0);
   const platform::Screen before = screen_;
   const std::string line(25, 'x');
   harness_.script().Key('a');

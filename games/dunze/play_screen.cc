@@ -14,8 +14,8 @@ constexpr int kPromptCol = 59;
 
 void PrintNumber(shell::Shell& shell, double value, int width, int row, int col,
                  int fg, int bg) {
-  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width), fg, bg,
-                     row, col);
+  shell::PrintTextAt(shell, row, col, shell::SetScreenTextNumber(value, width),
+                     fg, bg);
 }
 
 // Reads an entry of a prompt of the hand, with the cursor shown while the

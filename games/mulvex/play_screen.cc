@@ -23,8 +23,8 @@ constexpr int kTotalWidth = 7;
 
 void PrintNumber(shell::Shell& shell, double value, int width, int fg, int row,
                  int col) {
-  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width), fg, 0,
-                     row, col);
+  shell::PrintTextAt(shell, row, col, shell::SetScreenTextNumber(value, width),
+                     fg, 0);
 }
 
 }  // namespace
@@ -52,10 +52,10 @@ void DrawPlayerHand(shell::Shell& shell, const Hand& hand) {
     shell::DrawItems(shell, CardItems(place, card));
     const int label_row = place.row + kCardImageRows - 1;
     if (slot <= count) {
-      shell::PrintTextAt(shell, std::string(1, KeyForSlot(slot)), kLabelFg, 0,
-                         label_row, place.col);
+      shell::PrintTextAt(shell, label_row, place.col,
+                         std::string(1, KeyForSlot(slot)), kLabelFg, 0);
     } else if (first_row || slot == count + 1) {
-      shell::PrintTextAt(shell, "  ", kLabelFg, 0, label_row, place.col);
+      shell::PrintTextAt(shell, label_row, place.col, "  ", kLabelFg, 0);
     }
   }
 }
@@ -67,8 +67,8 @@ void DrawDiscardPile(shell::Shell& shell, std::string_view top_card) {
 void DrawDeckImage(shell::Shell& shell) {
   const CardImage back = CardBack();
   for (int row = 0; row < kCardImageRows; ++row) {
-    shell::PrintTextAt(shell, back.rows[row], back.fg, back.bg,
-                       kDeckPlace.row + row, kDeckPlace.col);
+    shell::PrintTextAt(shell, kDeckPlace.row + row, kDeckPlace.col,
+                       back.rows[row], back.fg, back.bg);
   }
 }
 

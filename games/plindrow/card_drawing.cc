@@ -19,22 +19,24 @@ constexpr char kFullBlock = '\xDB';
 void DrawCardOutline(shell::Shell& shell, int row, int col, int fg, char fill) {
   const std::string middle =
       kFullBlock + std::string(kCardWidth - 2, fill) + kFullBlock;
-  shell::PrintTextAt(shell, std::string(kCardWidth, kLowerHalfBlock), fg,
-                     colour::kBlack, row, col);
-  shell::PrintTextAt(shell, middle, fg, colour::kBlack, row + 1, col);
-  shell::PrintTextAt(shell, middle, fg, colour::kBlack, row + 2, col);
-  shell::PrintTextAt(shell, std::string(kCardWidth, kUpperHalfBlock), fg,
-                     colour::kBlack, row + 3, col);
+  shell::PrintTextAt(shell, row, col, std::string(kCardWidth, kLowerHalfBlock),
+                     fg, colour::kBlack);
+  shell::PrintTextAt(shell, row + 1, col, middle, fg, colour::kBlack);
+  shell::PrintTextAt(shell, row + 2, col, middle, fg, colour::kBlack);
+  shell::PrintTextAt(shell, row + 3, col,
+                     std::string(kCardWidth, kUpperHalfBlock), fg,
+                     colour::kBlack);
 }
 
 void DrawCardFace(shell::Shell& shell, int row, int col, char glyph, char rank,
                   int fg) {
-  shell::PrintTextAt(shell, std::string{' ', rank}, fg, colour::kLightGrey,
-                     row + 1, col + 1);
-  shell::PrintTextAt(shell, "   ", colour::kWhite, colour::kLightGrey, row + 1,
-                     col + 3);
-  shell::PrintTextAt(shell, std::string{' ', ' ', ' ', glyph, ' '}, fg,
-                     colour::kLightGrey, row + 2, col + 1);
+  shell::PrintTextAt(shell, row + 1, col + 1, std::string{' ', rank}, fg,
+                     colour::kLightGrey);
+  shell::PrintTextAt(shell, row + 1, col + 3, "   ", colour::kWhite,
+                     colour::kLightGrey);
+  shell::PrintTextAt(shell, row + 2, col + 1,
+                     std::string{' ', ' ', ' ', glyph, ' '}, fg,
+                     colour::kLightGrey);
 }
 
 void DrawCard(shell::Shell& shell, int row, int col, std::string_view card) {

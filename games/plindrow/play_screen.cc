@@ -23,8 +23,8 @@ constexpr int kEchoColumn = 71;
 
 void PrintNumber(shell::Shell& shell, double value, int width, int row,
                  int col) {
-  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width),
-                     colour::kWhite, colour::kBlack, row, col);
+  shell::PrintTextAt(shell, row, col, shell::SetScreenTextNumber(value, width),
+                     colour::kWhite, colour::kBlack);
 }
 
 }  // namespace
@@ -77,8 +77,8 @@ void DrawDiscard(shell::Shell& shell, const PlindrowState& state) {
 void ShadePlayedCard(shell::Shell& shell, int column, int depth) {
   const std::string shade(kCardWidth - 2, kLightShade);
   for (int row : {CardRow(depth) + 1, CardRow(depth) + 2}) {
-    shell::PrintTextAt(shell, shade, colour::kWhite, colour::kBlue, row,
-                       CardColumn(column) + 1);
+    shell::PrintTextAt(shell, row, CardColumn(column) + 1, shade,
+                       colour::kWhite, colour::kBlue);
   }
 }
 
@@ -104,22 +104,22 @@ void DrawTurnPanel(shell::Shell& shell, double game_score) {
   ShowGameScore(shell, game_score);
   shell::DrawItems(shell, TurnButtonItems());
   shell::ClearRowToEnd(shell, kPromptRow, 59, 0);
-  shell::PrintTextAt(shell, "Column #", colour::kLightGreen, colour::kBlack,
-                     kPromptRow, 62);
+  shell::PrintTextAt(shell, kPromptRow, 62, "Column #", colour::kLightGreen,
+                     colour::kBlack);
   ClearEcho(shell);
 }
 
 void ClearEcho(shell::Shell& shell) {
-  shell::PrintTextAt(shell, "  ", colour::kLightGrey, colour::kBlack,
-                     kPromptRow, 70);
-  shell::PrintTextAt(shell, " ", colour::kLightGrey, colour::kBlack, kPromptRow,
-                     70);
+  shell::PrintTextAt(shell, kPromptRow, 70, "  ", colour::kLightGrey,
+                     colour::kBlack);
+  shell::PrintTextAt(shell, kPromptRow, 70, " ", colour::kLightGrey,
+                     colour::kBlack);
 }
 
 void ClearLowerPanel(shell::Shell& shell) {
   for (int row = 19; row <= 24; ++row) {
-    shell::PrintTextAt(shell, std::string(24, ' '), colour::kLightGrey,
-                       colour::kBlack, row, 57);
+    shell::PrintTextAt(shell, row, 57, std::string(24, ' '), colour::kLightGrey,
+                       colour::kBlack);
   }
 }
 

@@ -34,8 +34,9 @@ constexpr int kEntryLength = 2;
 // that wipes the last digit of a longer number shown before.
 void PrintNumber(shell::Shell& shell, double value, int row, int col,
                  int width) {
-  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width) + " ",
-                     colour::kWhite, colour::kBlack, row, col);
+  shell::PrintTextAt(shell, row, col,
+                     shell::SetScreenTextNumber(value, width) + " ",
+                     colour::kWhite, colour::kBlack);
 }
 
 }  // namespace
@@ -62,8 +63,8 @@ void DrawSquareGrid(shell::Shell& shell, const QuelpadState& state) {
 
 void EraseSquare(shell::Shell& shell, int square) {
   for (int row = 0; row < 5; ++row) {
-    shell::PrintTextAt(shell, "      ", colour::kLightGrey, colour::kBlack,
-                       SquareRow(square) + row, SquareColumn(square));
+    shell::PrintTextAt(shell, SquareRow(square) + row, SquareColumn(square),
+                       "      ", colour::kLightGrey, colour::kBlack);
   }
 }
 
@@ -71,15 +72,15 @@ void DrawDiceBlocks(shell::Shell& shell) {
   const std::string shade(9, kLightShade);
   for (int top : {kDie1Top, kDie2Top}) {
     for (int row = top; row < top + 5; ++row)
-      shell::PrintTextAt(shell, shade, colour::kBrown, colour::kBlack, row, 46);
+      shell::PrintTextAt(shell, row, 46, shade, colour::kBrown, colour::kBlack);
   }
 }
 
 void DrawPipFace(shell::Shell& shell, int value, int top_row) {
   const std::array<std::string, 3> rows = PipRows(value);
   for (int r = 0; r < 3; ++r)
-    shell::PrintTextAt(shell, rows[r], colour::kBlack, colour::kLightGrey,
-                       top_row + r, 48);
+    shell::PrintTextAt(shell, top_row + r, 48, rows[r], colour::kBlack,
+                       colour::kLightGrey);
 }
 
 void DrawDicePair(shell::Shell& shell, int die1, int die2) {
@@ -104,8 +105,8 @@ void DrawSquaresButtons(shell::Shell& shell) {
 void ClearButtonArea(shell::Shell& shell) {
   const std::string blanks(22, ' ');
   for (int row = 15; row <= 22; ++row)
-    shell::PrintTextAt(shell, blanks, colour::kLightGrey, colour::kBlack, row,
-                       59);
+    shell::PrintTextAt(shell, row, 59, blanks, colour::kLightGrey,
+                       colour::kBlack);
 }
 
 void RedrawQuelpadScreen(shell::Shell& shell, const QuelpadState& state) {

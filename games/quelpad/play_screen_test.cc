@@ -210,7 +210,7 @@ TEST_F(QuelpadScreenTest, RedrawAfterScoresBringsBackTheGameAsItStood) {
   DrawQuelpadScreen(shell_, state);
   screen_.SetColours(7, 0);
   screen_.Clear();
-  shell::PrintTextAt(shell_, "the top players", 15, 0, 3, 20);
+  shell::PrintTextAt(shell_, 3, 20, "the top players", 15, 0);
   RedrawQuelpadScreen(shell_, state);
   EXPECT_TRUE(MatchesGolden(screen_, "games/quelpad/testdata/redrawn.golden"));
   ExpectAllShown(screen_, {{22, 2, "(0)", 15, 4},

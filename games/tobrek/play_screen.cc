@@ -21,7 +21,7 @@ constexpr int kEntryLength = 4;
 
 void PrintAt(shell::Shell& shell, std::string_view text, int row, int col,
              int fg, int bg) {
-  shell::PrintTextAt(shell, text, fg, bg, row, col);
+  shell::PrintTextAt(shell, row, col, text, fg, bg);
 }
 
 // A number right-aligned in `width` cells.

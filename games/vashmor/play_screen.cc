@@ -25,8 +25,8 @@ constexpr int kScoreFieldEnd = 65;
 
 void PrintNumber(shell::Shell& shell, double value, int width, int row,
                  int col) {
-  shell::PrintTextAt(shell, shell::SetScreenTextNumber(value, width), kNumberFg,
-                     kBlack, row, col);
+  shell::PrintTextAt(shell, row, col, shell::SetScreenTextNumber(value, width),
+                     kNumberFg, kBlack);
 }
 
 // Reads one key or click, echoed at (row, 74), with the cursor showing.
@@ -98,8 +98,8 @@ void ShowDigitSamples(shell::Shell& shell) {
     const DigitImage& image = DigitImageOf(digit);
     const int fg = digit % 2 == 0 ? colour::kLightCyan : colour::kYellow;
     for (int line = 0; line < kDigitLines; ++line) {
-      shell::PrintTextAt(shell, image[line], fg, kBlack, line + 1,
-                         1 + 8 * digit);
+      shell::PrintTextAt(shell, line + 1, 1 + 8 * digit, image[line], fg,
+                         kBlack);
     }
   }
   shell::WaitForEnter(shell);
@@ -108,14 +108,14 @@ void ShowDigitSamples(shell::Shell& shell) {
 std::string ReadFirstBox(shell::Shell& shell, const VashmorBoard& board) {
   shell::ClearRowToEnd(shell, 20, kPanelCol, kBlack);
   shell::ClearRowToEnd(shell, 21, kPanelCol, kBlack);
-  shell::PrintTextAt(shell, "Choose 1st Box: ", kPromptFg, kBlack, 20,
-                     kPanelCol);
+  shell::PrintTextAt(shell, 20, kPanelCol, "Choose 1st Box: ", kPromptFg,
+                     kBlack);
   return ReadBoxKey(shell, board, 20);
 }
 
 std::string ReadSecondBox(shell::Shell& shell, const VashmorBoard& board) {
   shell::ClearRowToEnd(shell, 21, 65, kBlack);
-  shell::PrintTextAt(shell, "2nd Box: ", kPromptFg, kBlack, 21, 65);
+  shell::PrintTextAt(shell, 21, 65, "2nd Box: ", kPromptFg, kBlack);
   return ReadBoxKey(shell, board, 21);
 }
 

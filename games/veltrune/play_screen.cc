@@ -51,19 +51,20 @@ void ShowStepScores(shell::Shell& shell, const VeltruneState& state) {
 void ShowVeltruneStatus(shell::Shell& shell) {
   const shell::PanelView panel = shell::MakePanelView(shell);
   if (panel.competing) {
-    shell::PrintTextAt(shell,
+    shell::PrintTextAt(shell, 5, 57,
                        shell::SetScreenTextNumber(panel.games_counter, 3),
-                       colour::kWhite, kBlack, 5, 57);
+                       colour::kWhite, kBlack);
   }
-  shell::PrintTextAt(shell, shell::SetScreenTextNumber(panel.player_total, 9),
-                     colour::kWhite, kBlack, 9, 71);
+  shell::PrintTextAt(shell, 9, 71,
+                     shell::SetScreenTextNumber(panel.player_total, 9),
+                     colour::kWhite, kBlack);
 }
 
 void ShowStepLetters(shell::Shell& shell, int step, std::string_view word,
                      int first) {
   for (int j = first; j <= static_cast<int>(word.size()) && j <= step; ++j) {
-    shell::PrintTextAt(shell, word.substr(j - 1, 1), kLetterFg, kBlack,
-                       StepRow(step), LetterColumn(j));
+    shell::PrintTextAt(shell, StepRow(step), LetterColumn(j),
+                       word.substr(j - 1, 1), kLetterFg, kBlack);
   }
 }
 
