@@ -2,17 +2,36 @@
 
 #include <algorithm>
 
+#include "shell/score_table.h"
 #include "shell/screen_primitives.h"
 
 namespace shell {
 namespace {
 
 // The column an item starts at; a centred item's depends on its text.
-int ItemColumn(const ScreenItem& item) {
-  return item.col == kCentred ? std::max(CenterColumn(item.text), 1) : item.col;
+int ItemColumn(const ScreenItem& item, std::string_view text) {
+  return item.col == kCentred ? std::max(CenterColumn(text), 1) : item.col;
 }
 
 }  // namespace
+
+ScreenItem NumberItem(int row, int col, double value, int width, int fg,
+                      int bg) {
+  return {.row = row,
+          .col = col,
+          .fg = fg,
+          .bg = bg,
+          .number = NumberField{.value = value, .width = width}};
+}
+
+std::string ItemText(const ScreenItem& item) {
+  if (!item.number) return item.text;
+  const NumberField& number = *item.number;
+  std::string text = SetScreenTextNumber(number.value, number.width);
+  if (number.sign_column && !(number.value < 0)) text.insert(0, 1, ' ');
+  text.append(std::max(number.blanks_after, 0), ' ');
+  return text;
+}
 
 Click KeyClick(char key, int offset, int width) {
   return {HotSpot::Outcome::kKey, std::string(1, key), offset, width};
@@ -24,8 +43,9 @@ Click ResultClick(std::string answer, int offset, int width) {
 
 void DrawItems(Shell& shell, std::span<const ScreenItem> items) {
   for (const ScreenItem& item : items) {
-    const int col = ItemColumn(item);
-    PrintTextAt(shell, item.row, col, item.text, item.fg, item.bg);
+    const std::string text = ItemText(item);
+    const int col = ItemColumn(item, text);
+    PrintTextAt(shell, item.row, col, text, item.fg, item.bg);
     for (const auto& part : {item.highlight, item.second_highlight}) {
       if (part) {
         RecolourCells(shell, item.row, col + part->offset, part->length,
@@ -40,10 +60,11 @@ HotSpotSet SpotsOf(std::span<const ScreenItem> items) {
   for (const ScreenItem& item : items) {
     if (!item.click) continue;
     const Click& click = *item.click;
+    const std::string text = ItemText(item);
     const int width = click.width > 0
                           ? click.width
-                          : static_cast<int>(item.text.size()) - click.offset;
-    const int left = ItemColumn(item) + click.offset;
+                          : static_cast<int>(text.size()) - click.offset;
+    const int left = ItemColumn(item, text) + click.offset;
     const int top = item.row + click.row_offset;
     set.push_back({top, top + click.height - 1, left, left + width - 1,
                    click.outcome, click.answer});

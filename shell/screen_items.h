@@ -1,7 +1,7 @@
-// A play screen declared once: each item names its place, text and colours
-// and, where it can be clicked, what a click gives. The same table draws the
-// items and builds the prompt's hot-spot set, so what a player sees and where
-// a click lands cannot drift apart.
+// A play screen declared once: each item names its place, text (or number)
+// and colours and, where it can be clicked, what a click gives. The same table
+// draws the items and builds the prompt's hot-spot set, so what a player sees
+// and where a click lands cannot drift apart.
 #ifndef SHELL_SCREEN_ITEMS_H_
 #define SHELL_SCREEN_ITEMS_H_
 
@@ -37,6 +37,20 @@ struct Click {
   int row_offset = 0;
 };
 
+// A number an item shows in place of its text, as the status panels show
+// their figures: right-aligned in `width` cells (a wider number is not cut),
+// a fraction with at most two decimals.
+struct NumberField {
+  double value = 0;
+  int width = 0;
+  // A blank stands before a number that is not negative, so the digits keep
+  // their column whether or not a minus sign leads them.
+  bool sign_column = false;
+  // Blanks written behind the number wipe the tail of a longer number shown
+  // there before.
+  int blanks_after = 0;
+};
+
 struct ScreenItem {
   int row = 0;
   int col = 0;  // kCentred centres the text on its row
@@ -46,7 +60,16 @@ struct ScreenItem {
   std::optional<Highlight> highlight;
   std::optional<Highlight> second_highlight;
   std::optional<Click> click;
+  std::optional<NumberField> number;  // when set, drawn in place of `text`
 };
+
+// Returns an item showing `value` right-aligned in `width` cells at
+// (row, col) in (fg, bg).
+ScreenItem NumberItem(int row, int col, double value, int width, int fg,
+                      int bg);
+
+// Returns what an item shows: its number as text, or else its text.
+std::string ItemText(const ScreenItem& item);
 
 // Returns a clickable item whose click types `key`.
 Click KeyClick(char key, int offset = 0, int width = 0);

@@ -1,0 +1,71 @@
+#include "shell/screen_items.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "tests/support/shell_fixture.h"
+
+namespace shell {
+namespace {
+
+using testing_support::Bg;
+using testing_support::Fg;
+using testing_support::ShellHarness;
+
+class ScreenItemsTest : public ::testing::Test {
+ protected:
+  ShellHarness harness_;
+  Shell& shell_ = harness_.NewShell();
+  platform::Screen& screen_ = shell_.screen();
+};
+
+// A number item is drawn over whatever stood there: only its own cells
+// change, so a field too narrow for an earlier, longer number shows the
+// fault as a leftover digit.
+TEST_F(ScreenItemsTest, NumberItemsDrawRightAlignedOverAnOlderNumber) {
+  struct Case {
+    NumberField number;
+    const char* shown;  // eight cells from the item's column
+  };
+  const Case cases[] = {
+      {{.value = 7, .width = 3}, "  7XXXXX"},
+      {{.value = -12, .width = 5}, "  -12XXX"},
+      {{.value = 12345, .width = 3}, "12345XXX"},
+      {{.value = 2.5, .width = 6}, "   2.5XX"},
+      {{.value = 0, .width = 0}, "0XXXXXXX"},
+      {{.value = 42, .width = 2, .blanks_after = 1}, "42 XXXXX"},
+      {{.value = 5, .sign_column = true}, " 5XXXXXX"},
+      {{.value = -5, .sign_column = true}, "-5XXXXXX"},
+      {{.value = 3, .sign_column = true, .blanks_after = 1}, " 3 XXXXX"},
+      {{.value = NAN, .sign_column = true}, " NANXXXX"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    PrintTextAt(shell_, 4, 10, "XXXXXXXX", 7, 0);
+    ScreenItem item = NumberItem(4, 10, 0, 0, 14, 1);
+    item.number = c.number;
+    DrawItems(shell_, std::vector{item});
+    EXPECT_EQ(screen_.TextAt(4, 10, 8), c.shown);
+    EXPECT_EQ(Fg(screen_, 4, 10), 14);
+    EXPECT_EQ(Bg(screen_, 4, 10), 1);
+    EXPECT_EQ(Fg(screen_, 4, 17), 7);
+  }
+}
+
+TEST_F(ScreenItemsTest, AnItemsNumberStandsInForItsTextWhenCentredOrClicked) {
+  ScreenItem centred = NumberItem(2, kCentred, 1234, 6, 15, 0);
+  centred.text = "ignored";
+  centred.click = ResultClick("N");
+  DrawItems(shell_, std::vector{centred});
+  // Six cells centre at column 38, as the text "  1234" would.
+  EXPECT_EQ(screen_.TextAt(2, 38, 6), "  1234");
+  const HotSpotSet spots = SpotsOf(std::vector{centred});
+  ASSERT_EQ(spots.size(), 1u);
+  EXPECT_EQ(spots[0].left, 38);
+  EXPECT_EQ(spots[0].right, 43);
+}
+
+}  // namespace
+}  // namespace shell
