@@ -31,6 +31,11 @@ std::string TrimRight(std::string_view text) {
                                                    : text.substr(0, end + 1));
 }
 
+std::string Trim(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? "" : TrimRight(text.substr(first));
+}
+
 std::string NameKey(std::string_view text) {
   std::string key = TrimRight(text);
   for (char& c : key) {

@@ -115,6 +115,8 @@ class StandingsEntry : public RecordBytes<251> {
 
 // Returns the text without trailing blanks.
 std::string TrimRight(std::string_view text);
+// Returns the text without the blanks before and after it.
+std::string Trim(std::string_view text);
 // Returns the text upper-cased (ASCII letters) without trailing blanks: the
 // key by which names are compared.
 std::string NameKey(std::string_view text);

@@ -238,26 +238,30 @@ TEST(RecordsTest, DoublesReadFromFiles) {
   EXPECT_TRUE(std::signbit(FromBytes<PlayerRecord>(fixture).total_score()));
 }
 
-TEST(RecordsTest, TrimRightAndNameKey) {
+TEST(RecordsTest, TrimRightTrimAndNameKey) {
   struct Case {
     std::string text;
     std::string trimmed;
+    std::string both_ends;
     std::string key;
   };
   const Case cases[] = {
-      {"", "", ""},
-      {"     ", "", ""},
-      {"Ann Lee   ", "Ann Lee", "ANN LEE"},
-      {"  lead", "  lead", "  LEAD"},
+      {"", "", "", ""},
+      {"     ", "", "", ""},
+      {"Ann Lee   ", "Ann Lee", "Ann Lee", "ANN LEE"},
+      {"  lead", "  lead", "lead", "  LEAD"},
+      {" 5 of 20 ", " 5 of 20", "5 of 20", " 5 OF 20"},
       // Only blanks are trimmed; tabs, NUL and control bytes stay.
       {std::string("ab\t\0 ", 5), std::string("ab\t\0", 4),
-       std::string("AB\t\0", 4)},
-      {"\x01x\x1B ", "\x01x\x1B", "\x01X\x1B"},
+       std::string("ab\t\0", 4), std::string("AB\t\0", 4)},
+      {"\x01x\x1B ", "\x01x\x1B", "\x01x\x1B", "\x01X\x1B"},
       // High bytes are not letters to the key.
-      {"\xE9t\xE9 \xFF ", "\xE9t\xE9 \xFF", "\xE9T\xE9 \xFF"},
+      {"\xE9t\xE9 \xFF ", "\xE9t\xE9 \xFF", "\xE9t\xE9 \xFF", "\xE9T\xE9 \xFF"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     EXPECT_EQ(TrimRight(c.text), c.trimmed);
+    EXPECT_EQ(Trim(c.text), c.both_ends);
     EXPECT_EQ(NameKey(c.text), c.key);
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/colours.h"
+#include "shell/records.h"
 
 namespace games::tobrek {
 namespace {
@@ -21,11 +22,9 @@ constexpr int kButton = colour::kBlue;
 constexpr int kService = colour::kLightCyan;
 constexpr int kHot = colour::kYellow;
 
-std::string Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  const size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+// A blank run of `width` cells from (row, col).
+shell::ScreenItem Blank(int row, int col, int width, int fg) {
+  return {row, col, std::string(width, ' '), fg, colour::kBlack};
 }
 
 // Appends the hot spots of a table to a set.
@@ -69,16 +68,94 @@ std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel) {
   };
   if (panel.competing) {
     items.push_back({4, 54, "of", kLabel, colour::kBlack});
-    items.push_back({4, 57, Trimmed(panel.play_allowance_text), colour::kWhite,
-                     colour::kBlack});
+    items.push_back({4, 57, shell::Trim(panel.play_allowance_text),
+                     colour::kWhite, colour::kBlack});
   } else {
     items.push_back({4, 51, "UNLIMITED", colour::kWhite, colour::kBlack});
   }
   items.push_back({.row = 25,
                    .col = shell::kCentred,
-                   .text = "Now Playing: " + Trimmed(panel.player_name),
+                   .text = "Now Playing: " + shell::Trim(panel.player_name),
                    .fg = colour::kWhite,
                    .highlight = Highlight{0, 11, colour::kLightCyan}});
+  return items;
+}
+
+std::vector<shell::ScreenItem> TitleItems() {
+  return {{1, 27, " T O B R E K   D I C E ", colour::kRed, colour::kLightGrey}};
+}
+
+std::vector<shell::ScreenItem> StatusItems(const shell::PanelView& panel,
+                                           double game_score) {
+  std::vector<shell::ScreenItem> items = {
+      shell::NumberItem(3, 26, game_score, 7, colour::kWhite, colour::kBlack)};
+  if (panel.competing) {
+    items.push_back(shell::NumberItem(4, 50, panel.games_counter, 3,
+                                      colour::kWhite, colour::kBlack));
+  }
+  items.push_back(shell::NumberItem(4, 26, panel.player_total, 7,
+                                    colour::kWhite, colour::kBlack));
+  return items;
+}
+
+std::vector<shell::ScreenItem> RollStatusItems(int insurance_markers,
+                                               int dice_total) {
+  // One blank behind the markers wipes the last digit of a longer count
+  // shown before them; the entry field is blanked for the next entry.
+  shell::ScreenItem markers = shell::NumberItem(19, 36, insurance_markers, 0,
+                                                colour::kWhite, colour::kBlack);
+  markers.number->sign_column = true;
+  markers.number->blanks_after = 1;
+  return {
+      markers, Blank(20, 55, 6, colour::kWhite),
+      shell::NumberItem(19, 56, dice_total, 2, colour::kWhite, colour::kBlack)};
+}
+
+std::vector<shell::ScreenItem> PlayAreaBlanks() {
+  std::vector<shell::ScreenItem> items;
+  for (int row = 3; row <= 5; ++row) {
+    items.push_back(Blank(row, 13, 51, colour::kLightGrey));
+  }
+  for (int row = 8; row <= 12; ++row) {
+    items.push_back(Blank(row, 18, 29, colour::kLightGrey));
+  }
+  for (int row = 16; row <= 19; ++row) {
+    items.push_back(Blank(row, 12, 52, colour::kLightGrey));
+  }
+  return items;
+}
+
+std::vector<shell::ScreenItem> BottomBarItems() {
+  return {{22, kFrameLeft, std::string(kFrameWidth, kFullBlock), colour::kBlue,
+           colour::kBlack}};
+}
+
+std::vector<shell::ScreenItem> BonusHeadingItems() {
+  return {
+      {3, 31, "CONGRATULATIONS....", colour::kLightMagenta, colour::kBlack},
+      {4, 21, "You Have Reached The BONUS Round !!!", colour::kLightGreen,
+       colour::kBlack},
+  };
+}
+
+std::vector<shell::ScreenItem> BonusRollItems(double total_points,
+                                              std::string_view bonus_board,
+                                              int dice_total) {
+  shell::ScreenItem total =
+      shell::NumberItem(8, 42, total_points, 0, colour::kWhite, colour::kBlack);
+  total.number->sign_column = true;
+  std::vector<shell::ScreenItem> items = {
+      {8, 20, "Total Points", colour::kRed, colour::kBlack},
+      total,
+      {10, 20, "Bonus... ", colour::kLightMagenta, colour::kBlack},
+  };
+  const std::vector<shell::ScreenItem> board = BonusBoardItems(bonus_board);
+  items.insert(items.end(), board.begin(), board.end());
+  items.push_back(Blank(16, 12, 52, colour::kLightGrey));
+  items.push_back({16, 26, "You have rolled a total of:", colour::kLightGreen,
+                   colour::kBlack});
+  items.push_back(shell::NumberItem(16, 54, dice_total, 2, colour::kYellow,
+                                    colour::kBlack));
   return items;
 }
 
