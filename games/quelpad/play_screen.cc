@@ -6,7 +6,6 @@
 #include "platform/colours.h"
 #include "shell/hot_input.h"
 #include "shell/panel_view.h"
-#include "shell/score_table.h"
 #include "shell/screen_items.h"
 #include "shell/screen_primitives.h"
 
@@ -29,15 +28,6 @@ constexpr int kDie2Top = 13;
 constexpr int kEntryRow = 20;
 constexpr int kEntryCol = 70;
 constexpr int kEntryLength = 2;
-
-// A panel number right-aligned in `width` cells, with one blank behind it
-// that wipes the last digit of a longer number shown before.
-void PrintNumber(shell::Shell& shell, double value, int row, int col,
-                 int width) {
-  shell::PrintTextAt(shell, row, col,
-                     shell::SetScreenTextNumber(value, width) + " ",
-                     colour::kWhite, colour::kBlack);
-}
 
 }  // namespace
 
@@ -90,12 +80,7 @@ void DrawDicePair(shell::Shell& shell, int die1, int die2) {
 }
 
 void ShowQuelpadStatus(shell::Shell& shell, const QuelpadState& state) {
-  const shell::PanelView panel = shell::MakePanelView(shell);
-  PrintNumber(shell, state.extra_rolls, 13, 73, 2);
-  PrintNumber(shell, state.column_bonus_tally, 12, 73, 2);
-  PrintNumber(shell, state.game_score, 9, 61, 5);
-  if (panel.competing) PrintNumber(shell, panel.games_counter, 6, 58, 3);
-  PrintNumber(shell, panel.player_total, 9, 73, 6);
+  shell::DrawItems(shell, StatusItems(shell::MakePanelView(shell), state));
 }
 
 void DrawSquaresButtons(shell::Shell& shell) {

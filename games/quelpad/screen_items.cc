@@ -5,7 +5,6 @@
 
 #include "platform/colours.h"
 #include "shell/records.h"
-#include "shell/standings.h"
 
 namespace games::quelpad {
 namespace {
@@ -35,11 +34,13 @@ ScreenItem DigitsItem(int value, int row, int col, int fg) {
   return {row, value < 10 ? col + 1 : col, std::to_string(value), fg, kBlack};
 }
 
-// The text without the blanks around it.
-std::string Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  return first == std::string_view::npos ? ""
-                                         : shell::TrimRight(text.substr(first));
+// A panel number right-aligned in `width` cells, with one blank behind it
+// that wipes the last digit of a longer number shown before.
+ScreenItem PanelNumber(int row, int col, double value, int width) {
+  ScreenItem item =
+      shell::NumberItem(row, col, value, width, kNumberFg, kBlack);
+  item.number->blanks_after = 1;
+  return item;
 }
 
 ScreenItem Button(int row, std::string text, int hot_offset,
@@ -110,6 +111,19 @@ std::vector<ScreenItem> ColumnBonusItems(const QuelpadState& state) {
   return items;
 }
 
+std::vector<ScreenItem> StatusItems(const shell::PanelView& panel,
+                                    const QuelpadState& state) {
+  std::vector<ScreenItem> items = {
+      PanelNumber(13, 73, state.extra_rolls, 2),
+      PanelNumber(12, 73, state.column_bonus_tally, 2),
+      PanelNumber(9, 61, state.game_score, 5),
+  };
+  if (panel.competing)
+    items.push_back(PanelNumber(6, 58, panel.games_counter, 3));
+  items.push_back(PanelNumber(9, 73, panel.player_total, 6));
+  return items;
+}
+
 std::vector<ScreenItem> PanelItems(const shell::PanelView& panel) {
   std::vector<ScreenItem> items = {
       {2, 61, " Q U E L P A D ", colour::kWhite, colour::kBlue},
@@ -119,12 +133,9 @@ std::vector<ScreenItem> PanelItems(const shell::PanelView& panel) {
   if (panel.competing) {
     items.push_back({6, 62, "of", colour::kLightCyan, kBlack});
     items.push_back(
-        {6, 65, Trimmed(panel.play_allowance_text), kNumberFg, kBlack});
-    items.push_back(
-        {6, 74,
-         shell::FormatNumberField(
-             static_cast<int64_t>(std::trunc(panel.score_to_beat)), 5),
-         kNumberFg, kBlack});
+        {6, 65, shell::Trim(panel.play_allowance_text), kNumberFg, kBlack});
+    items.push_back(shell::NumberItem(6, 74, std::trunc(panel.score_to_beat), 5,
+                                      kNumberFg, kBlack));
   } else {
     items.push_back({6, 60, "UNLIMITED", kNumberFg, kBlack});
     items.push_back({6, 75, "N/A", kNumberFg, kBlack});

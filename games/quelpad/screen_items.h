@@ -38,6 +38,12 @@ std::vector<shell::ScreenItem> ColumnBonusItems(const QuelpadState& state);
 // the labels and the player line.
 std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel);
 
+// The panel's numbers: the extra rolls, the column bonus tally, the game's
+// points, the games played this month (in competition mode) and the player's
+// total, each with a blank behind it.
+std::vector<shell::ScreenItem> StatusItems(const shell::PanelView& panel,
+                                           const QuelpadState& state);
+
 // The Quit, Scores and Help buttons: their insides answer Q, S and H.
 std::vector<shell::ScreenItem> ButtonItems();
 
