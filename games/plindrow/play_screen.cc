@@ -7,7 +7,6 @@
 #include "platform/colours.h"
 #include "shell/hot_input.h"
 #include "shell/panel_view.h"
-#include "shell/score_table.h"
 #include "shell/screen_items.h"
 #include "shell/screen_primitives.h"
 
@@ -20,12 +19,6 @@ constexpr int kDiscardRow = 11;
 constexpr int kDiscardColumn = 59;
 constexpr int kPromptRow = 22;
 constexpr int kEchoColumn = 71;
-
-void PrintNumber(shell::Shell& shell, double value, int width, int row,
-                 int col) {
-  shell::PrintTextAt(shell, row, col, shell::SetScreenTextNumber(value, width),
-                     colour::kWhite, colour::kBlack);
-}
 
 }  // namespace
 
@@ -41,9 +34,7 @@ void DrawPlindrowScreen(shell::Shell& shell) {
 }
 
 void ShowPlindrowStatus(shell::Shell& shell) {
-  const shell::PanelView panel = shell::MakePanelView(shell);
-  if (panel.competing) PrintNumber(shell, panel.games_counter, 3, 5, 57);
-  PrintNumber(shell, panel.player_total, 6, 9, 72);
+  shell::DrawItems(shell, StatusItems(shell::MakePanelView(shell)));
 }
 
 void DrawAllCardBacks(shell::Shell& shell) {
@@ -67,7 +58,7 @@ void DrawTableau(shell::Shell& shell, const PlindrowState& state) {
 }
 
 void ShowDeckLeft(shell::Shell& shell, const PlindrowState& state) {
-  PrintNumber(shell, CardsLeftInStock(state), 2, 12, 73);
+  shell::DrawItems(shell, DeckLeftItems(CardsLeftInStock(state)));
 }
 
 void DrawDiscard(shell::Shell& shell, const PlindrowState& state) {
@@ -97,7 +88,7 @@ void RedrawPlindrowScreen(shell::Shell& shell, const PlindrowState& state) {
 }
 
 void ShowGameScore(shell::Shell& shell, double game_score) {
-  PrintNumber(shell, game_score, 4, 9, 60);
+  shell::DrawItems(shell, GameScoreItems(game_score));
 }
 
 void DrawTurnPanel(shell::Shell& shell, double game_score) {

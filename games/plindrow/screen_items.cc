@@ -1,13 +1,12 @@
 #include "games/plindrow/screen_items.h"
 
-#include <cstdint>
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "games/plindrow/rules.h"
 #include "platform/colours.h"
-#include "shell/score_table.h"
-#include "shell/standings.h"
+#include "shell/records.h"
 
 namespace games::plindrow {
 namespace {
@@ -22,10 +21,10 @@ constexpr std::string_view kDeckTop = "\xC9\xCD\xCD\xCD\xCD\xCD\xBB";
 constexpr std::string_view kDeckSide = "\xBA     \xBA";
 constexpr std::string_view kDeckBottom = "\xC8\xCD\xCD\xCD\xCD\xCD\xBC";
 
-std::string Trimmed(std::string_view text) {
-  const size_t last = text.find_last_not_of(' ');
-  return std::string(
-      text.substr(0, last == std::string_view::npos ? 0 : last + 1));
+// A panel number right-aligned in `width` cells, white on black.
+shell::ScreenItem PanelNumber(int row, int col, double value, int width) {
+  return shell::NumberItem(row, col, value, width, colour::kWhite,
+                           colour::kBlack);
 }
 
 shell::ScreenItem Button(int row, std::string text, int letter_offset,
@@ -62,6 +61,22 @@ std::vector<shell::ScreenItem> ColumnLabelItems() {
   return items;
 }
 
+std::vector<shell::ScreenItem> StatusItems(const shell::PanelView& panel) {
+  std::vector<shell::ScreenItem> items;
+  if (panel.competing)
+    items.push_back(PanelNumber(5, 57, panel.games_counter, 3));
+  items.push_back(PanelNumber(9, 72, panel.player_total, 6));
+  return items;
+}
+
+std::vector<shell::ScreenItem> DeckLeftItems(int cards_left) {
+  return {PanelNumber(12, 73, cards_left, 2)};
+}
+
+std::vector<shell::ScreenItem> GameScoreItems(double game_score) {
+  return {PanelNumber(9, 60, game_score, 4)};
+}
+
 std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel) {
   std::vector<shell::ScreenItem> items = {
       {1, 58, " PLINDROW Solitaire ", colour::kBlue, colour::kLightGrey},
@@ -70,13 +85,9 @@ std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel) {
   };
   if (panel.competing) {
     items.push_back({5, 60, " of", colour::kLightCyan});
-    items.push_back(
-        {5, 74,
-         shell::FormatNumberField(static_cast<int64_t>(panel.score_to_beat), 5),
-         colour::kWhite, 0});
-    items.push_back({5, 63,
-                     " " + shell::SetScreenTextNumber(panel.play_limit, 0),
-                     colour::kWhite, 0});
+    items.push_back(PanelNumber(5, 74, std::trunc(panel.score_to_beat), 5));
+    items.push_back({5, 63, " ", colour::kWhite, colour::kBlack});
+    items.push_back(PanelNumber(5, 64, panel.play_limit, 0));
   } else {
     items.push_back({5, 58, "Unlimited", colour::kLightCyan});
     items.push_back({5, 75, "N/A", colour::kLightCyan});
@@ -92,7 +103,7 @@ std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel) {
       {13, 72, "Left", colour::kWhite},
       {.row = 25,
        .col = shell::kCentred,
-       .text = "Now Playing: " + Trimmed(panel.player_name),
+       .text = "Now Playing: " + shell::TrimRight(panel.player_name),
        .fg = colour::kWhite,
        .highlight = Highlight{0, 11, colour::kLightCyan}},
   };

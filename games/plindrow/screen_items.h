@@ -23,6 +23,16 @@ std::vector<shell::ScreenItem> ColumnLabelItems();
 // to beat; otherwise "Unlimited" and "N/A".
 std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel);
 
+// The panel's numbers: the games played this month (in competition mode) and
+// the player's total.
+std::vector<shell::ScreenItem> StatusItems(const shell::PanelView& panel);
+
+// The count of cards left in the stock, inside the deck picture.
+std::vector<shell::ScreenItem> DeckLeftItems(int cards_left);
+
+// The game's points under "Curr Score".
+std::vector<shell::ScreenItem> GameScoreItems(double game_score);
+
 // The four buttons of the turn panel (rows 17 to 20); a click from the
 // opening bracket to the cell before the closing one answers the letter at
 // once.
