@@ -27,8 +27,13 @@ ScreenItem NumberItem(int row, int col, double value, int width, int fg,
 std::string ItemText(const ScreenItem& item) {
   if (!item.number) return item.text;
   const NumberField& number = *item.number;
-  std::string text = SetScreenTextNumber(number.value, number.width);
+  const bool right = number.align == NumberField::Align::kRight;
+  std::string text =
+      SetScreenTextNumber(number.value, right ? number.width : 0);
   if (number.sign_column && !(number.value < 0)) text.insert(0, 1, ' ');
+  if (!right && static_cast<int>(text.size()) < number.width) {
+    text.resize(number.width, ' ');
+  }
   text.append(std::max(number.blanks_after, 0), ' ');
   return text;
 }

@@ -38,11 +38,16 @@ struct Click {
 };
 
 // A number an item shows in place of its text, as the status panels show
-// their figures: right-aligned in `width` cells (a wider number is not cut),
-// a fraction with at most two decimals.
+// their figures: aligned in `width` cells (a wider number is not cut), a
+// fraction with at most two decimals.
 struct NumberField {
+  enum class Align {
+    kRight,  // blanks before the number
+    kLeft,   // blanks behind it, clearing the field
+  };
   double value = 0;
   int width = 0;
+  Align align = Align::kRight;
   // A blank stands before a number that is not negative, so the digits keep
   // their column whether or not a minus sign leads them.
   bool sign_column = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "tests/support/shell_fixture.h"
@@ -27,7 +28,7 @@ class ScreenItemsTest : public ::testing::Test {
 TEST_F(ScreenItemsTest, NumberItemsDrawRightAlignedOverAnOlderNumber) {
   struct Case {
     NumberField number;
-    const char* shown;  // eight cells from the item's column
+    const char* shown;  // the cells from the item's column
   };
   const Case cases[] = {
       {{.value = 7, .width = 3}, "  7XXXXX"},
@@ -40,17 +41,22 @@ TEST_F(ScreenItemsTest, NumberItemsDrawRightAlignedOverAnOlderNumber) {
       {{.value = -5, .sign_column = true}, "-5XXXXXX"},
       {{.value = 3, .sign_column = true, .blanks_after = 1}, " 3 XXXXX"},
       {{.value = NAN, .sign_column = true}, " NANXXXX"},
+      {{.value = 15, .width = 7, .align = NumberField::Align::kLeft},
+       "15     X"},
+      {{.value = 123456789, .width = 7, .align = NumberField::Align::kLeft},
+       "123456789"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    PrintTextAt(shell_, 4, 10, "XXXXXXXX", 7, 0);
+    PrintTextAt(shell_, 4, 10, "XXXXXXXXX", 7, 0);
     ScreenItem item = NumberItem(4, 10, 0, 0, 14, 1);
     item.number = c.number;
     DrawItems(shell_, std::vector{item});
-    EXPECT_EQ(screen_.TextAt(4, 10, 8), c.shown);
+    EXPECT_EQ(screen_.TextAt(4, 10, static_cast<int>(std::strlen(c.shown))),
+              c.shown);
     EXPECT_EQ(Fg(screen_, 4, 10), 14);
     EXPECT_EQ(Bg(screen_, 4, 10), 1);
-    EXPECT_EQ(Fg(screen_, 4, 17), 7);
+    EXPECT_EQ(Fg(screen_, 4, 17), c.shown[7] == 'X' ? 7 : 14);
   }
 }
 

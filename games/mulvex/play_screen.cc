@@ -7,7 +7,6 @@
 #include "platform/colours.h"
 #include "shell/hot_input.h"
 #include "shell/panel_view.h"
-#include "shell/score_table.h"
 #include "shell/screen_items.h"
 #include "shell/screen_primitives.h"
 
@@ -19,13 +18,6 @@ namespace colour = platform::colour;
 constexpr int kLabelFg = colour::kYellow;
 constexpr int kPlayEcho = 38;
 constexpr int kSuitEcho = 54;
-constexpr int kTotalWidth = 7;
-
-void PrintNumber(shell::Shell& shell, double value, int width, int fg, int row,
-                 int col) {
-  shell::PrintTextAt(shell, row, col, shell::SetScreenTextNumber(value, width),
-                     fg, 0);
-}
 
 }  // namespace
 
@@ -81,23 +73,19 @@ void DrawTable(shell::Shell& shell, const MulvexState& state) {
 }
 
 void ShowDeckCount(shell::Shell& shell, int cards_left) {
-  PrintNumber(shell, cards_left, 2, colour::kYellow, 6, 39);
+  shell::DrawItems(shell, DeckCountItems(cards_left));
 }
 
 void ShowComputerCount(shell::Shell& shell, int count) {
-  PrintNumber(shell, count, 2, colour::kWhite, 6, 29);
+  shell::DrawItems(shell, ComputerCountItems(count));
 }
 
 void ShowMulvexGameCounter(shell::Shell& shell) {
-  const shell::PanelView panel = shell::MakePanelView(shell);
-  if (!panel.competing) return;
-  PrintNumber(shell, panel.games_counter, 3, colour::kWhite, 5, 64);
+  shell::DrawItems(shell, GameCounterItems(shell::MakePanelView(shell)));
 }
 
 void ShowMulvexTotal(shell::Shell& shell) {
-  shell::ClearRowSpan(shell, 13, 69, kTotalWidth, 0);
-  PrintNumber(shell, shell::MakePanelView(shell).player_total, 0,
-              colour::kWhite, 13, 69);
+  shell::DrawItems(shell, TotalItems(shell::MakePanelView(shell)));
 }
 
 void ClearHandArea(shell::Shell& shell) {

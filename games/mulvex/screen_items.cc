@@ -1,12 +1,11 @@
 #include "games/mulvex/screen_items.h"
 
-#include <cstdint>
+#include <cmath>
 
 #include "games/mulvex/card_images.h"
 #include "games/mulvex/rules.h"
 #include "platform/colours.h"
 #include "platform/event.h"
-#include "shell/standings.h"
 
 namespace games::mulvex {
 namespace {
@@ -24,6 +23,9 @@ constexpr int kBracket = colour::kLightBlue;
 constexpr int kCardWidth = 5;
 constexpr int kPlaceStep = 7;
 constexpr int kPlacesPerRow = 8;
+// The cells the player's total clears: a shorter total leaves none of a
+// longer one behind.
+constexpr int kTotalWidth = 7;
 
 // A service button inside the panel: its inside in light cyan with the hot
 // letter in yellow; a click on its inside answers the letter.
@@ -104,15 +106,36 @@ std::vector<shell::ScreenItem> PanelLabelItems(const shell::PanelView& panel) {
   } else {
     items.push_back({5, 64, "Unlimited", kValue, 0});
   }
-  // The standings' highest score in competition mode, else "N/A".
-  const std::string score_to_beat =
-      panel.competing ? shell::FormatNumberField(
-                            static_cast<int64_t>(panel.score_to_beat), 5)
-                      : "N/A";
   items.push_back({8, 62, "Score To Beat", kLabel, 0});
-  items.push_back({9, 67, score_to_beat, kValue, 0});
+  // The standings' highest score in competition mode, else "N/A".
+  items.push_back(panel.competing ? shell::NumberItem(
+                                        9, 67, std::trunc(panel.score_to_beat),
+                                        5, kValue, colour::kBlack)
+                                  : shell::ScreenItem{9, 67, "N/A", kValue, 0});
   items.push_back({12, 64, "High Score", kLabel, 0});
   return items;
+}
+
+std::vector<shell::ScreenItem> DeckCountItems(int cards_left) {
+  return {
+      shell::NumberItem(6, 39, cards_left, 2, colour::kYellow, colour::kBlack)};
+}
+
+std::vector<shell::ScreenItem> ComputerCountItems(int count) {
+  return {shell::NumberItem(6, 29, count, 2, kValue, colour::kBlack)};
+}
+
+std::vector<shell::ScreenItem> GameCounterItems(const shell::PanelView& panel) {
+  if (!panel.competing) return {};
+  return {
+      shell::NumberItem(5, 64, panel.games_counter, 3, kValue, colour::kBlack)};
+}
+
+std::vector<shell::ScreenItem> TotalItems(const shell::PanelView& panel) {
+  shell::ScreenItem total = shell::NumberItem(
+      13, 69, panel.player_total, kTotalWidth, kValue, colour::kBlack);
+  total.number->align = shell::NumberField::Align::kLeft;
+  return {total};
 }
 
 std::vector<shell::ScreenItem> OptionItems() {

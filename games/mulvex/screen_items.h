@@ -61,6 +61,18 @@ std::vector<shell::ScreenItem> PanelLabelItems(const shell::PanelView& panel);
 // "S" and "Q" at once.
 std::vector<shell::ScreenItem> OptionItems();
 
+// The count of cards left in the deck, beside the deck picture.
+std::vector<shell::ScreenItem> DeckCountItems(int cards_left);
+
+// The count of the computer's cards, beside its hand.
+std::vector<shell::ScreenItem> ComputerCountItems(int count);
+
+// The games played this month, in competition mode only.
+std::vector<shell::ScreenItem> GameCounterItems(const shell::PanelView& panel);
+
+// The player's total under "High Score", left-aligned in a cleared field.
+std::vector<shell::ScreenItem> TotalItems(const shell::PanelView& panel);
+
 // The prompt of the player's turn; its button draws ("D") before a draw and
 // passes ("P") after one.
 std::vector<shell::ScreenItem> PlayPromptItems(int drew_this_turn);
