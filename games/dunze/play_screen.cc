@@ -3,7 +3,6 @@
 #include "games/dunze/screen_items.h"
 #include "shell/hot_input.h"
 #include "shell/panel_view.h"
-#include "shell/score_table.h"
 #include "shell/screen_primitives.h"
 #include "shell/startup.h"
 
@@ -11,12 +10,6 @@ namespace games::dunze {
 namespace {
 
 constexpr int kPromptCol = 59;
-
-void PrintNumber(shell::Shell& shell, double value, int width, int row, int col,
-                 int fg, int bg) {
-  shell::PrintTextAt(shell, row, col, shell::SetScreenTextNumber(value, width),
-                     fg, bg);
-}
 
 // Reads an entry of a prompt of the hand, with the cursor shown while the
 // player answers when `cursor` is set.
@@ -43,15 +36,11 @@ void DrawDunzeScreen(shell::Shell& shell) {
 void DrawRacks(shell::Shell& shell) { shell::DrawItems(shell, TableItems()); }
 
 void ShowDunzeScores(shell::Shell& shell, const DunzeHand& hand) {
-  PrintNumber(shell, hand.player_hand_points, 3, 12, 63, 15, 0);
-  PrintNumber(shell, hand.computer_hand_points, 3, 12, 75, 15, 0);
-  PrintNumber(shell, shell::MakePanelView(shell).player_total, 5, 8, 69, 15, 0);
+  shell::DrawItems(shell, ScoreItems(shell::MakePanelView(shell), hand));
 }
 
 void ShowDunzeGameCounter(shell::Shell& shell) {
-  const shell::PanelView panel = shell::MakePanelView(shell);
-  if (!panel.competing) return;
-  PrintNumber(shell, panel.games_counter, 3, 5, 62, 15, 0);
+  shell::DrawItems(shell, GameCounterItems(shell::MakePanelView(shell)));
 }
 
 void ShowPlayerRack(shell::Shell& shell, const Rack& rack) {
@@ -63,7 +52,7 @@ void RevealComputerRack(shell::Shell& shell, const Rack& rack) {
 }
 
 void ShowDiscardTop(shell::Shell& shell, const DunzeHand& hand) {
-  PrintNumber(shell, DiscardTop(hand), 2, 18, 52, 15, 4);
+  shell::DrawItems(shell, CardValueItems(kDiscardCardTop, DiscardTop(hand)));
 }
 
 void ShowEmptyDeck(shell::Shell& shell) {
@@ -107,7 +96,7 @@ int ReadTakeSlot(shell::Shell& shell) {
 }
 
 int ReadDrawnCardChoice(shell::Shell& shell, int drawn_card) {
-  PrintNumber(shell, drawn_card, 2, 9, 52, 15, 4);
+  shell::DrawItems(shell, CardValueItems(kDeckCardTop, drawn_card));
   CoverCard(shell, kDiscardCardTop);
   for (;;) {
     ClearDunzePrompt(shell);

@@ -5,9 +5,7 @@
 
 #include "platform/colours.h"
 #include "shell/records.h"
-#include "shell/score_table.h"
 #include "shell/screen_primitives.h"
-#include "shell/standings.h"
 
 namespace games::dunze {
 namespace {
@@ -136,11 +134,8 @@ std::vector<ScreenItem> PanelItems(const shell::PanelView& panel) {
   if (panel.competing) {
     items.push_back({5, 66, "of", kLabel, 0});
     items.push_back({5, 69, panel.play_allowance_text, kValue, 0});
-    items.push_back(
-        {5, 75,
-         shell::FormatNumberField(
-             static_cast<int64_t>(std::trunc(panel.score_to_beat)), 5),
-         kValue, 0});
+    items.push_back(shell::NumberItem(5, 75, std::trunc(panel.score_to_beat), 5,
+                                      kValue, colour::kBlack));
   } else {
     items.push_back({5, 62, "Unlimited", kValue, 0});
     items.push_back({5, 76, "N/A", kValue, 0});
@@ -153,14 +148,33 @@ std::vector<ScreenItem> PanelItems(const shell::PanelView& panel) {
   items.insert(items.end(), fixed.begin(), fixed.end());
   const std::vector<ScreenItem> buttons = ButtonItems();
   items.insert(items.end(), buttons.begin(), buttons.end());
-  std::string name = shell::TrimRight(panel.player_name);
-  name.erase(0, name.find_first_not_of(' '));
   items.push_back({.row = 25,
                    .col = shell::kCentred,
-                   .text = "Now Playing: " + name,
+                   .text = "Now Playing: " + shell::Trim(panel.player_name),
                    .fg = 15,
                    .highlight = Highlight{0, 11, 11}});
   return items;
+}
+
+std::vector<ScreenItem> ScoreItems(const shell::PanelView& panel,
+                                   const DunzeHand& hand) {
+  return {
+      shell::NumberItem(12, 63, hand.player_hand_points, 3, kValue,
+                        colour::kBlack),
+      shell::NumberItem(12, 75, hand.computer_hand_points, 3, kValue,
+                        colour::kBlack),
+      shell::NumberItem(8, 69, panel.player_total, 5, kValue, colour::kBlack),
+  };
+}
+
+std::vector<ScreenItem> GameCounterItems(const shell::PanelView& panel) {
+  if (!panel.competing) return {};
+  return {
+      shell::NumberItem(5, 62, panel.games_counter, 3, kValue, colour::kBlack)};
+}
+
+std::vector<ScreenItem> CardValueItems(int card_top, int value) {
+  return {shell::NumberItem(card_top + 2, 52, value, 2, kValue, colour::kRed)};
 }
 
 std::vector<ScreenItem> TableItems() {
@@ -207,9 +221,9 @@ std::vector<ScreenItem> RackValueItems(const Rack& rack, Side side) {
   const bool player = side == Side::kPlayer;
   std::vector<ScreenItem> items;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    items.push_back({22 - 2 * slot, (player ? 24 : 4) + 2 * slot,
-                     shell::SetScreenTextNumber(rack[slot - 1], 2), 11,
-                     player ? 0 : 4});
+    items.push_back(shell::NumberItem(
+        22 - 2 * slot, (player ? 24 : 4) + 2 * slot, rack[slot - 1], 2,
+        colour::kLightCyan, player ? colour::kBlack : colour::kRed));
   }
   return items;
 }

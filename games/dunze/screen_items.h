@@ -24,9 +24,21 @@ std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel);
 // discard cards face down.
 std::vector<shell::ScreenItem> TableItems();
 
+// The hand's points of both sides under "Current Scoring" and the player's
+// total under "High Score".
+std::vector<shell::ScreenItem> ScoreItems(const shell::PanelView& panel,
+                                          const DunzeHand& hand);
+
+// The games played this month, in competition mode only.
+std::vector<shell::ScreenItem> GameCounterItems(const shell::PanelView& panel);
+
 // The top rows of the deck and discard cards.
 inline constexpr int kDeckCardTop = 7;
 inline constexpr int kDiscardCardTop = 16;
+
+// A card's value on the card whose frame starts on row `card_top`: the
+// discard pile's top or the card just drawn from the deck.
+std::vector<shell::ScreenItem> CardValueItems(int card_top, int value);
 
 // The shading inside a card whose frame starts on row `top`: the card face
 // down.
