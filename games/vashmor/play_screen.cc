@@ -7,7 +7,6 @@
 #include "platform/dialogs.h"
 #include "shell/hot_input.h"
 #include "shell/panel_view.h"
-#include "shell/score_table.h"
 #include "shell/screen_primitives.h"
 
 namespace games::vashmor {
@@ -16,18 +15,8 @@ namespace {
 namespace colour = platform::colour;
 
 constexpr int kPromptFg = colour::kLightMagenta;
-constexpr int kNumberFg = colour::kWhite;
 constexpr int kBlack = colour::kBlack;
 constexpr int kEchoCol = 74;
-// The current score's field ends at column 65; a longer (negative) score
-// takes the blank cells to its left, back to the panel's edge.
-constexpr int kScoreFieldEnd = 65;
-
-void PrintNumber(shell::Shell& shell, double value, int width, int row,
-                 int col) {
-  shell::PrintTextAt(shell, row, col, shell::SetScreenTextNumber(value, width),
-                     kNumberFg, kBlack);
-}
 
 // Reads one key or click, echoed at (row, 74), with the cursor showing.
 std::string ReadBoxKey(shell::Shell& shell, const VashmorBoard& board,
@@ -51,13 +40,7 @@ void DrawVashmorScreen(shell::Shell& shell) {
 }
 
 void ShowVashmorStatus(shell::Shell& shell, double game_score) {
-  const shell::PanelView panel = shell::MakePanelView(shell);
-  if (panel.competing) {
-    PrintNumber(shell, panel.games_counter, 3, 5, kPanelCol);
-  }
-  const int score_width = kScoreFieldEnd - kPanelCol + 1;
-  PrintNumber(shell, game_score, score_width, 8, kPanelCol);
-  PrintNumber(shell, panel.player_total, 8, 8, 72);
+  shell::DrawItems(shell, StatusItems(shell::MakePanelView(shell), game_score));
 }
 
 void DrawBoard(shell::Shell& shell, const VashmorBoard& board) {

@@ -1,12 +1,11 @@
 #include "games/vashmor/screen_items.h"
 
-#include <cstdint>
+#include <cmath>
 #include <string>
 
 #include "games/vashmor/rules.h"
 #include "platform/colours.h"
 #include "shell/screen_primitives.h"
-#include "shell/standings.h"
 
 namespace games::vashmor {
 namespace {
@@ -33,6 +32,9 @@ constexpr int kDigit = colour::kLightCyan;
 
 // A button's inside, from its opening bracket to its closing one.
 constexpr int kButtonWidth = 15;
+// The current score's field ends at column 65; a longer (negative) score
+// takes the blank cells to its left, back to the panel's edge.
+constexpr int kScoreFieldEnd = 65;
 
 // A button of the side panel: its label in brackets, the inside and its hot
 // letter recoloured, and its key beside it. `click` takes the bracketed
@@ -57,6 +59,21 @@ void Append(std::vector<ScreenItem>& items, std::vector<ScreenItem> more) {
 
 }  // namespace
 
+std::vector<ScreenItem> StatusItems(const shell::PanelView& panel,
+                                    double game_score) {
+  std::vector<ScreenItem> items;
+  if (panel.competing) {
+    items.push_back(shell::NumberItem(5, kPanelCol, panel.games_counter, 3,
+                                      kValue, colour::kBlack));
+  }
+  items.push_back(shell::NumberItem(8, kPanelCol, game_score,
+                                    kScoreFieldEnd - kPanelCol + 1, kValue,
+                                    colour::kBlack));
+  items.push_back(
+      shell::NumberItem(8, 72, panel.player_total, 8, kValue, colour::kBlack));
+  return items;
+}
+
 std::vector<ScreenItem> PanelItems(const shell::PanelView& panel) {
   std::vector<ScreenItem> items = {
       {1, 62, " VASHMOR ", kTitle, colour::kBlue},
@@ -64,10 +81,12 @@ std::vector<ScreenItem> PanelItems(const shell::PanelView& panel) {
       {4, 61, "Game        To Beat", kLabel},
   };
   if (panel.competing) {
-    const auto to_beat = static_cast<int64_t>(panel.score_to_beat);
     Append(items, {{5, 61, " of", kOf},
-                   {5, 64, " " + std::to_string(panel.play_limit), kValue},
-                   {5, 74, shell::FormatNumberField(to_beat, 5), kValue}});
+                   {5, 64, " ", kValue},
+                   shell::NumberItem(5, 65, panel.play_limit, 0, kValue,
+                                     colour::kBlack),
+                   shell::NumberItem(5, 74, std::trunc(panel.score_to_beat), 5,
+                                     kValue, colour::kBlack)});
   } else {
     Append(items,
            {{5, kPanelCol, "Unlimited", kValue}, {5, 75, "N/A", kValue}});

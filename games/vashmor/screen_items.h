@@ -23,6 +23,11 @@ inline constexpr int kPanelCol = 58;
 // games are "Unlimited" and there is no score to beat.
 std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel);
 
+// The panel's numbers: the games played this month (in competition mode),
+// the game's points and the player's total.
+std::vector<shell::ScreenItem> StatusItems(const shell::PanelView& panel,
+                                           double game_score);
+
 // The side panel's Scores, Help, Solve It! and Quit Game buttons, each with
 // its key beside it.
 std::vector<shell::ScreenItem> ButtonItems();
