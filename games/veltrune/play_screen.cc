@@ -5,7 +5,6 @@
 #include "shell/hot_input.h"
 #include "shell/panel_view.h"
 #include "shell/records.h"
-#include "shell/score_table.h"
 #include "shell/screen_primitives.h"
 
 namespace games::veltrune {
@@ -49,15 +48,7 @@ void ShowStepScores(shell::Shell& shell, const VeltruneState& state) {
 }
 
 void ShowVeltruneStatus(shell::Shell& shell) {
-  const shell::PanelView panel = shell::MakePanelView(shell);
-  if (panel.competing) {
-    shell::PrintTextAt(shell, 5, 57,
-                       shell::SetScreenTextNumber(panel.games_counter, 3),
-                       colour::kWhite, kBlack);
-  }
-  shell::PrintTextAt(shell, 9, 71,
-                     shell::SetScreenTextNumber(panel.player_total, 9),
-                     colour::kWhite, kBlack);
+  shell::DrawItems(shell, StatusItems(shell::MakePanelView(shell)));
 }
 
 void ShowStepLetters(shell::Shell& shell, int step, std::string_view word,

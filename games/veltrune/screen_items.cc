@@ -1,12 +1,11 @@
 #include "games/veltrune/screen_items.h"
 
-#include <cstdint>
+#include <cmath>
 #include <string>
 
 #include "platform/colours.h"
 #include "shell/records.h"
 #include "shell/score_table.h"
-#include "shell/standings.h"
 
 namespace games::veltrune {
 namespace {
@@ -54,15 +53,13 @@ std::vector<shell::ScreenItem> PlayScreenItems(const shell::PanelView& panel) {
       {4, 60, "Game    Score To Beat", kLabel, kBlack},
   };
   if (panel.competing) {
-    const int limit = panel.play_limit;
     items.push_back({5, 60, " of", kService, kBlack});
-    items.push_back(
-        {5, 74,
-         shell::FormatNumberField(static_cast<int64_t>(panel.score_to_beat), 5),
-         kValue, kBlack});
-    items.push_back(
-        {5, 63, (limit < 0 ? "" : " ") + shell::SetScreenTextNumber(limit, 0),
-         kValue, kBlack});
+    items.push_back(shell::NumberItem(5, 74, std::trunc(panel.score_to_beat), 5,
+                                      kValue, kBlack));
+    shell::ScreenItem limit =
+        shell::NumberItem(5, 63, panel.play_limit, 0, kValue, kBlack);
+    limit.number->sign_column = true;
+    items.push_back(limit);
   } else {
     items.push_back({5, 57, "Unlimited", kValue, kBlack});
     items.push_back({5, 75, "N/A", kValue, kBlack});
@@ -75,6 +72,17 @@ std::vector<shell::ScreenItem> PlayScreenItems(const shell::PanelView& panel) {
   items.insert(items.end(), fixed.begin(), fixed.end());
   const std::vector<shell::ScreenItem> buttons = ButtonItems();
   items.insert(items.end(), buttons.begin(), buttons.end());
+  return items;
+}
+
+std::vector<shell::ScreenItem> StatusItems(const shell::PanelView& panel) {
+  std::vector<shell::ScreenItem> items;
+  if (panel.competing) {
+    items.push_back(
+        shell::NumberItem(5, 57, panel.games_counter, 3, kValue, kBlack));
+  }
+  items.push_back(
+      shell::NumberItem(9, 71, panel.player_total, 9, kValue, kBlack));
   return items;
 }
 
@@ -115,7 +123,7 @@ std::vector<shell::ScreenItem> StepScoreItems(const VeltruneState& state) {
          .highlight = Highlight{1, 3, kHot}});
   }
   items.push_back(
-      {9, 59, shell::SetScreenTextNumber(state.game_score, 4), kValue, kBlack});
+      shell::NumberItem(9, 59, state.game_score, 4, kValue, kBlack));
   return items;
 }
 

@@ -29,6 +29,10 @@ constexpr int LetterColumn(int letter) { return 5 * letter - 2; }
 // to beat; otherwise "Unlimited" and "N/A".
 std::vector<shell::ScreenItem> PlayScreenItems(const shell::PanelView& panel);
 
+// The panel's numbers: the games played this month (in competition mode) and
+// the player's total.
+std::vector<shell::ScreenItem> StatusItems(const shell::PanelView& panel);
+
 // The Scores, Help and Quit buttons of the options panel.
 std::vector<shell::ScreenItem> ButtonItems();
 
