@@ -94,16 +94,16 @@ void DrawDieFace(Shell& shell, int symbol, int die_column) {
 void ShowDiceResult(Shell& shell, int points, const char* matching_line) {
   std::vector<PopupLine> lines;
   if (matching_line == nullptr) {
-    lines = {{"No Matches This Time, But You", 5, 25, 14, std::nullopt},
-             {"Still Get 25 Extra Points!", 7, 25, 14, {{35, 2, 11}}}};
+    lines = {{5, 25, "No Matches This Time, But You", 14, std::nullopt},
+             {7, 25, "Still Get 25 Extra Points!", 14, {{35, 2, 11}}}};
   } else {
-    lines = {{"CONGRATULATIONS, You Win", 5, 28, 14, std::nullopt},
-             {"An Additional " + std::to_string(points) + " Points",
-              6,
+    lines = {{5, 28, "CONGRATULATIONS, You Win", 14, std::nullopt},
+             {6,
               28,
+              "An Additional " + std::to_string(points) + " Points",
               14,
               {{42, 3, 11}}},
-             {matching_line, 7, 28, 14, std::nullopt}};
+             {7, 28, matching_line, 14, std::nullopt}};
   }
   OpenPopup(shell, 3, 9, 21, 57, lines);
   shell.console.Pause(2000);
@@ -302,10 +302,10 @@ int PickExtraPointsBoxes(Shell& shell) {
     if (pick == "S") {
       const std::string won = std::to_string(points);
       OpenPopup(shell, 2, 6, 22, 58,
-                {{"CONGRATULATIONS, You Have", 3, 28, 14, std::nullopt},
-                 {"Won " + won + " Extra Points!",
-                  5,
+                {{3, 28, "CONGRATULATIONS, You Have", 14, std::nullopt},
+                 {5,
                   28,
+                  "Won " + won + " Extra Points!",
                   14,
                   {{32, static_cast<int>(won.size()), 11}}}});
       shell.console.Pause(2000);
@@ -328,8 +328,8 @@ int PickExtraPointsBoxes(Shell& shell) {
     values[box] = 0;
     shell.console.Pause(1000);
     OpenPopup(shell, 2, 6, 22, 58,
-              {{"SORRY, ALL Accumulated Points Lost!", 3, 23, 14, std::nullopt},
-               {"You Still Get 25 Extra Points!", 5, 26, 11, {{40, 2, 14}}}});
+              {{3, 23, "SORRY, ALL Accumulated Points Lost!", 14, std::nullopt},
+               {5, 26, "You Still Get 25 Extra Points!", 11, {{40, 2, 14}}}});
     shell.console.Pause(2000);
     break;
   }

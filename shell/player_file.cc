@@ -379,8 +379,8 @@ int IsEndOfMonthLock(Shell& shell) {
 
 void ShowScoreMaintenanceNotice(Shell& shell) {
   ShowPopupBox(shell, PopupBand{8, 16, 10, 59}, PopupFrame{8, 10, 16, 70, 9},
-               {{"Performing Monthly SCORE Maintenance", 11, 24, 14, {}},
-                {"--- Will Only Take A Few Seconds ---", 13, 24, 14, {}}},
+               {{11, 24, "Performing Monthly SCORE Maintenance", 14, {}},
+                {13, 24, "--- Will Only Take A Few Seconds ---", 14, {}}},
                8000);
 }
 

@@ -151,9 +151,9 @@ void ShowMessageScreen(Shell& shell, const MessageLines& lines,
   console.ScreenLoad(kPopupScreenName);
 }
 
-PopupLine PopupLineWithPart(std::string text, int row, int col, int fg,
+PopupLine PopupLineWithPart(int row, int col, std::string text, int fg,
                             int part_col, std::string_view part, int part_fg) {
-  return {std::move(text), row, col, fg,
+  return {row, col, std::move(text), fg,
           PopupLine::Part{part_col, static_cast<int>(part.size()), part_fg}};
 }
 

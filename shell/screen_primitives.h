@@ -79,9 +79,9 @@ void ShowMessageScreen(Shell& shell, const MessageLines& lines,
 
 // One line of a pop-up box, optionally with a part recoloured after printing.
 struct PopupLine {
-  std::string text;
   int row;
   int col;
+  std::string text;
   int fg;
   struct Part {
     int col;
@@ -93,7 +93,7 @@ struct PopupLine {
 
 // Returns a pop-up line whose `part`, standing in the text from column
 // part_col, is recoloured part_fg.
-PopupLine PopupLineWithPart(std::string text, int row, int col, int fg,
+PopupLine PopupLineWithPart(int row, int col, std::string text, int fg,
                             int part_col, std::string_view part, int part_fg);
 
 // Rows blanked in black before the box is drawn.

@@ -138,8 +138,8 @@ TEST_F(ScreenPrimitivesTest, PopupBoxShowsItsLinesForThePauseAndRestores) {
   const platform::Screen before = screen_;
   const int64_t start = harness_.clock().NowMs();
   ShowPopupBox(shell_, PopupBand{10, 14, 20, 40}, PopupFrame{10, 20, 14, 59},
-               {{"INVALID ENTRY!", 11, 33, 14, {}},
-                {"Try 12 again", 12, 34, 11, PopupLine::Part{38, 2, 12}}},
+               {{11, 33, "INVALID ENTRY!", 14, {}},
+                {12, 34, "Try 12 again", 11, PopupLine::Part{38, 2, 12}}},
                2500);
   const platform::Screen& shown = harness_.script().screen();
   EXPECT_EQ(shown.TextAt(11, 33, 14), "INVALID ENTRY!");

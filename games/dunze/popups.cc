@@ -13,14 +13,14 @@ constexpr int kNumberFg = 14;
 
 // A line of the pop-up with a number in three columns behind its text; the
 // number stands out.
-shell::PopupLine NumberLine(std::string text, int row, double number) {
+shell::PopupLine NumberLine(int row, std::string text, double number) {
   const int number_col = kTextCol + static_cast<int>(text.size());
-  return {text + shell::SetScreenTextNumber(number, 3), row, kTextCol, kLineFg,
+  return {row, kTextCol, text + shell::SetScreenTextNumber(number, 3), kLineFg,
           shell::PopupLine::Part{number_col, 3, kNumberFg}};
 }
 
-shell::PopupLine TitleLine(std::string text, int row) {
-  return {std::move(text), row, kTextCol, kTitleFg, std::nullopt};
+shell::PopupLine TitleLine(int row, std::string text) {
+  return {row, kTextCol, std::move(text), kTitleFg, std::nullopt};
 }
 
 }  // namespace
@@ -29,17 +29,17 @@ std::vector<shell::PopupLine> HandResultLines(const Settlement& settlement) {
   switch (settlement.winner) {
     case Winner::kPlayer:
       return {
-          TitleLine("CONGRATULATIONS! You have WON:", 17),
-          NumberLine("Hand and Bonus Points: ", 18, settlement.player_points),
-          NumberLine("Bonus Sequence Points: ", 19, settlement.sequence_bonus)};
+          TitleLine(17, "CONGRATULATIONS! You have WON:"),
+          NumberLine(18, "Hand and Bonus Points: ", settlement.player_points),
+          NumberLine(19, "Bonus Sequence Points: ", settlement.sequence_bonus)};
     case Winner::kComputer:
-      return {TitleLine("SORRY! You Have LOST The Hand", 17),
-              NumberLine("You Keep Your Hand Points: ", 19,
-                         settlement.player_points)};
+      return {TitleLine(17, "SORRY! You Have LOST The Hand"),
+              NumberLine(
+                  19, "You Keep Your Hand Points: ", settlement.player_points)};
     case Winner::kDraw:
       break;
   }
-  return {TitleLine("You Played The Game To A DRAW", 18)};
+  return {TitleLine(18, "You Played The Game To A DRAW")};
 }
 
 int HandResultPauseMs(const Settlement& settlement) {

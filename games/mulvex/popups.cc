@@ -9,8 +9,8 @@ namespace {
 constexpr int kLineFg = platform::colour::kYellow;
 constexpr int kPartFg = platform::colour::kLightCyan;
 
-shell::PopupLine Line(std::string text, int row, int col, int fg = kLineFg) {
-  return {std::move(text), row, col, fg, std::nullopt};
+shell::PopupLine Line(int row, int col, std::string text, int fg = kLineFg) {
+  return {row, col, std::move(text), fg, std::nullopt};
 }
 
 }  // namespace
@@ -20,20 +20,20 @@ std::vector<shell::PopupLine> MulvexMessageLines(MulvexMessage message,
   const std::string d(detail);
   switch (message) {
     case MulvexMessage::kDrawRefused:
-      return {Line("You can NOT Draw A Card", 17, 20),
-              Line("You Have A Move", 19, 24, kPartFg)};
+      return {Line(17, 20, "You can NOT Draw A Card"),
+              Line(19, 24, "You Have A Move", kPartFg)};
     case MulvexMessage::kPassRefused:
-      return {Line("You can NOT Pass To Computer", 17, 18),
-              Line("You Have A Move", 19, 24, kPartFg)};
+      return {Line(17, 18, "You can NOT Pass To Computer"),
+              Line(19, 24, "You Have A Move", kPartFg)};
     case MulvexMessage::kComputersTurn:
-      return {Line("Computer's Turn", 18, 24)};
+      return {Line(18, 24, "Computer's Turn")};
     case MulvexMessage::kPlayerWins:
-      return {Line("CONGRATULATIONS!", 17, 24),
-              shell::PopupLineWithPart("You WIN  " + d + "  points!", 19, 21,
+      return {Line(17, 24, "CONGRATULATIONS!"),
+              shell::PopupLineWithPart(19, 21, "You WIN  " + d + "  points!",
                                        kPartFg, 30, d, kLineFg)};
     case MulvexMessage::kPlayerLoses:
-      return {Line("SORRY!... You LOSE", 17, 23),
-              shell::PopupLineWithPart(d + "  points!", 19, 26, kLineFg, 26, d,
+      return {Line(17, 23, "SORRY!... You LOSE"),
+              shell::PopupLineWithPart(19, 26, d + "  points!", kLineFg, 26, d,
                                        kPartFg)};
   }
   return {};

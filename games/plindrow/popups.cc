@@ -10,11 +10,11 @@ namespace {
 namespace colour = platform::colour;
 
 // The two lines of a message on rows 14 and 15.
-std::vector<shell::PopupLine> Lines(std::string first, int first_col,
-                                    std::string second, int second_col,
+std::vector<shell::PopupLine> Lines(int first_col, std::string first,
+                                    int second_col, std::string second,
                                     int second_fg) {
-  return {{std::move(first), 14, first_col, colour::kYellow, std::nullopt},
-          {std::move(second), 15, second_col, second_fg, std::nullopt}};
+  return {{14, first_col, std::move(first), colour::kYellow, std::nullopt},
+          {15, second_col, std::move(second), second_fg, std::nullopt}};
 }
 
 }  // namespace
@@ -22,23 +22,23 @@ std::vector<shell::PopupLine> Lines(std::string first, int first_col,
 std::vector<shell::PopupLine> PlindrowMessageLines(PlindrowMessage message) {
   switch (message) {
     case PlindrowMessage::kStockUsedUp:
-      return Lines("You Still Have A Move", 22, "Please Continue", 25,
+      return Lines(22, "You Still Have A Move", 25, "Please Continue",
                    colour::kLightCyan);
     case PlindrowMessage::kNoMovesLeft:
-      return Lines("SORRY, No Moves Remain!", 21, "The Game Is Over!", 24,
+      return Lines(21, "SORRY, No Moves Remain!", 24, "The Game Is Over!",
                    colour::kLightCyan);
     case PlindrowMessage::kEmptyColumn:
-      return Lines("There Are No Playable Cards", 19, "In The Selected Column",
-                   22, colour::kYellow);
+      return Lines(19, "There Are No Playable Cards", 22,
+                   "In The Selected Column", colour::kYellow);
     case PlindrowMessage::kKingOnDiscard:
-      return Lines("You MUST Draw A Card", 22, "Please Continue", 25,
+      return Lines(22, "You MUST Draw A Card", 25, "Please Continue",
                    colour::kLightCyan);
     case PlindrowMessage::kNotNeighbour:
-      return Lines("Invalid Card Selection!", 21, "Please Continue", 25,
+      return Lines(21, "Invalid Card Selection!", 25, "Please Continue",
                    colour::kLightCyan);
     case PlindrowMessage::kAllCleared:
-      return Lines("CONGRATULATIONS! You Have", 20, "Won A 5000 Point Bonus",
-                   22, colour::kYellow);
+      return Lines(20, "CONGRATULATIONS! You Have", 22,
+                   "Won A 5000 Point Bonus", colour::kYellow);
   }
   return {};
 }

@@ -11,8 +11,8 @@ namespace colour = platform::colour;
 constexpr int kYellow = colour::kYellow;
 constexpr int kCyan = colour::kLightCyan;
 
-shell::PopupLine Line(std::string text, int row, int col, int fg) {
-  return {std::move(text), row, col, fg, std::nullopt};
+shell::PopupLine Line(int row, int col, std::string text, int fg) {
+  return {row, col, std::move(text), fg, std::nullopt};
 }
 
 int PauseMs(QuelpadMessage message) {
@@ -33,20 +33,20 @@ int PauseMs(QuelpadMessage message) {
 std::vector<shell::PopupLine> QuelpadMessageLines(QuelpadMessage message) {
   switch (message) {
     case QuelpadMessage::kExtraRollUsed:
-      return {Line("No Moves Remain", 9, 15, kYellow),
-              Line("Using an EXTRA ROLL", 11, 13, kCyan)};
+      return {Line(9, 15, "No Moves Remain", kYellow),
+              Line(11, 13, "Using an EXTRA ROLL", kCyan)};
     case QuelpadMessage::kGameOver:
-      return {Line("Sorry,", 8, 18, kYellow),
-              Line("No Moves Remain", 10, 13, kCyan),
-              Line("GAME IS OVER", 12, 15, kYellow)};
+      return {Line(8, 18, "Sorry,", kYellow),
+              Line(10, 13, "No Moves Remain", kCyan),
+              Line(12, 15, "GAME IS OVER", kYellow)};
     case QuelpadMessage::kWin: {
-      shell::PopupLine bonus = Line("5000 Point Bonus Added", 11, 11, kCyan);
+      shell::PopupLine bonus = Line(11, 11, "5000 Point Bonus Added", kCyan);
       bonus.part = shell::PopupLine::Part{11, 4, kYellow};
-      return {Line("CONGRATULATIONS,", 9, 14, kYellow), bonus};
+      return {Line(9, 14, "CONGRATULATIONS,", kYellow), bonus};
     }
     case QuelpadMessage::kInvalidEntry:
-      return {Line("INVALID  ENTRY", 9, 15, kYellow),
-              Line("Please Try Again", 11, 14, kCyan)};
+      return {Line(9, 15, "INVALID  ENTRY", kYellow),
+              Line(11, 14, "Please Try Again", kCyan)};
   }
   return {};
 }

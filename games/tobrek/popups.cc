@@ -9,14 +9,14 @@ constexpr int kLineFg = 14;
 constexpr int kPartFg = 11;
 constexpr int kPopupMs = 4000;
 
-shell::PopupLine Line(std::string text, int row, int col) {
-  return {std::move(text), row, col, kLineFg, std::nullopt};
+shell::PopupLine Line(int row, int col, std::string text) {
+  return {row, col, std::move(text), kLineFg, std::nullopt};
 }
 
 // A line whose `detail` part, starting at `part_col`, stands out.
-shell::PopupLine LineWithPart(std::string text, int row, int col, int part_col,
+shell::PopupLine LineWithPart(int row, int col, std::string text, int part_col,
                               std::string_view detail) {
-  return shell::PopupLineWithPart(std::move(text), row, col, kLineFg, part_col,
+  return shell::PopupLineWithPart(row, col, std::move(text), kLineFg, part_col,
                                   detail, kPartFg);
 }
 
@@ -27,26 +27,26 @@ std::vector<shell::PopupLine> TobrekMessageLines(TobrekMessage message,
   const std::string d(detail);
   switch (message) {
     case TobrekMessage::kQuitOnlyAtStart:
-      return {Line("QUIT is Only Valid At The", 9, 18),
-              Line("Beginning Of Each Game", 11, 19)};
+      return {Line(9, 18, "QUIT is Only Valid At The"),
+              Line(11, 19, "Beginning Of Each Game")};
     case TobrekMessage::kSumNotDiceTotal:
-      return {Line("Number(s) You Entered Are Not", 9, 16),
-              Line("Equal To The Die Total!", 11, 19)};
+      return {Line(9, 16, "Number(s) You Entered Are Not"),
+              Line(11, 19, "Equal To The Die Total!")};
     case TobrekMessage::kInvalidNumber:
-      return {Line("Number " + d + " Not A Valid Number!", 10, 16)};
+      return {Line(10, 16, "Number " + d + " Not A Valid Number!")};
     case TobrekMessage::kBonusInvalidNumber:
       return {
-          LineWithPart("Number " + d + " Not A Valid Number", 9, 17, 24, d)};
+          LineWithPart(9, 17, "Number " + d + " Not A Valid Number", 24, d)};
     case TobrekMessage::kDuplicateNumber:
-      return {Line("Duplicate Number Entered!", 10, 18)};
+      return {Line(10, 18, "Duplicate Number Entered!")};
     case TobrekMessage::kMarkersPaid:
-      return {LineWithPart("You Have Won " + d + " pts", 9, 20, 33, d),
-              Line("For The Unused Insurance Markers!", 11, 14)};
+      return {LineWithPart(9, 20, "You Have Won " + d + " pts", 33, d),
+              Line(11, 14, "For The Unused Insurance Markers!")};
     case TobrekMessage::kNoScore:
-      return {Line("Sorry ... no score this round!", 10, 15)};
+      return {Line(10, 15, "Sorry ... no score this round!")};
     case TobrekMessage::kGameWon:
-      return {Line("CONGRATULATIONS, You Have Won", 9, 16),
-              LineWithPart(d + "  Points!", 11, 24, 24, d)};
+      return {Line(9, 16, "CONGRATULATIONS, You Have Won"),
+              LineWithPart(11, 24, d + "  Points!", 24, d)};
   }
   return {};
 }

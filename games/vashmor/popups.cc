@@ -16,13 +16,13 @@ constexpr int kSecondLineFg = colour::kLightCyan;
 std::vector<shell::PopupLine> VashmorMessageLines(VashmorMessage message) {
   switch (message) {
     case VashmorMessage::kInvalidChoice:
-      return {{"INVALID CHOICE!", 20, 32, kLineFg, std::nullopt}};
+      return {{20, 32, "INVALID CHOICE!", kLineFg, std::nullopt}};
     case VashmorMessage::kCorrectGuess:
-      return {{"CONGRATULATIONS!", 19, 32, kLineFg, std::nullopt},
-              {"You have solved the puzzle!!", 21, 26, kSecondLineFg,
+      return {{19, 32, "CONGRATULATIONS!", kLineFg, std::nullopt},
+              {21, 26, "You have solved the puzzle!!", kSecondLineFg,
                std::nullopt}};
     case VashmorMessage::kWrongGuess:
-      return {{"Sorry, INCORRECT answer!", 20, 28, kLineFg, std::nullopt}};
+      return {{20, 28, "Sorry, INCORRECT answer!", kLineFg, std::nullopt}};
   }
   return {};
 }

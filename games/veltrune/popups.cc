@@ -24,14 +24,14 @@ void ShowPopup(shell::Shell& shell,
 }  // namespace
 
 std::vector<shell::PopupLine> MissMessageLines(std::string_view word) {
-  return {{"[" + std::string(word) + "] Not In Dictionary!", 7, 26, kLineFg,
+  return {{7, 26, "[" + std::string(word) + "] Not In Dictionary!", kLineFg,
            shell::PopupLine::Part{27, static_cast<int>(word.size()), kPartFg}}};
 }
 
 std::vector<shell::PopupLine> BonusMessageLines(int completion_bonus) {
   const std::string number = std::to_string(completion_bonus);
   return {
-      {number + "  Point Bonus Applied!", 7, 27, kLineFg,
+      {7, 27, number + "  Point Bonus Applied!", kLineFg,
        shell::PopupLine::Part{27, static_cast<int>(number.size()), kPartFg}}};
 }
 

@@ -82,7 +82,7 @@ void InstallTestGame(shell::Shell& shell, int points, bool result_popup) {
       if (result_popup) {
         shell::ShowPopupBox(
             s, std::nullopt, shell::PopupFrame{7, 12, 13, 47, 12},
-            {{kTestGameResult, 10, 16, 15, {}}}, kTestGameResultMs);
+            {{10, 16, kTestGameResult, 15, {}}}, kTestGameResultMs);
       }
       // An extra-points game takes over the screen; the game's own comes
       // back under the question of another game.
