@@ -23,15 +23,20 @@ struct PanelView {
   int play_limit = 0;
   std::string play_allowance_text;
   bool competing = false;
-  // While competing, the best score of the standings as the file holds it
-  // when the view is made (a whole number; 0 for a file without entries);
-  // otherwise 0.
+  // When asked for and while competing, the best score of the standings as
+  // the file holds it when the view is made (a whole number; 0 for a file
+  // without entries); otherwise 0.
   double score_to_beat = 0;
 };
 
-// Returns the panel as it stands; while competing the standings file is read
-// for the score to beat.
-PanelView MakePanelView(Shell& shell);
+// Whether a view carries the score to beat. Only the drawing of a whole play
+// screen shows it, and while competing it costs a read of the standings
+// file, which a status refresh or a turn's check has no need of.
+enum class ScoreToBeat { kNotShown, kRead };
+
+// Returns the panel as it stands.
+PanelView MakePanelView(Shell& shell,
+                        ScoreToBeat score_to_beat = ScoreToBeat::kNotShown);
 
 }  // namespace shell
 

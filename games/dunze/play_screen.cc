@@ -26,7 +26,8 @@ std::string ReadEntry(shell::Shell& shell, const shell::EntryField& field,
 }  // namespace
 
 void DrawDunzeScreen(shell::Shell& shell) {
-  const shell::PanelView panel = shell::MakePanelView(shell);
+  const shell::PanelView panel =
+      shell::MakePanelView(shell, shell::ScoreToBeat::kRead);
   platform::Screen& screen = shell.screen();
   screen.SetColours(7, 0);
   screen.Clear();

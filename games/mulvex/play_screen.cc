@@ -26,7 +26,8 @@ void DrawMulvexScreen(shell::Shell& shell) {
   shell.screen().Clear();
   shell::DrawBox(shell, kPanelTop, kPanelLeft, kPanelBottom, kPanelRight,
                  shell::kBoxDouble, colour::kLightBlue, colour::kBlack);
-  const shell::PanelView panel = shell::MakePanelView(shell);
+  const shell::PanelView panel =
+      shell::MakePanelView(shell, shell::ScoreToBeat::kRead);
   shell::DrawItems(shell, BoardLabelItems(shell.params, panel));
   shell::DrawItems(shell, PanelLabelItems(panel));
   ShowMulvexTotal(shell);

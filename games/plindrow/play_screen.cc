@@ -30,7 +30,8 @@ void DrawPlindrowScreen(shell::Shell& shell) {
   shell.screen().SetColours(colour::kLightGrey, colour::kBlack);
   shell.screen().Clear();
   shell::DrawItems(shell, ColumnLabelItems());
-  shell::DrawItems(shell, PanelItems(shell::MakePanelView(shell)));
+  shell::DrawItems(shell, PanelItems(shell::MakePanelView(
+                              shell, shell::ScoreToBeat::kRead)));
 }
 
 void ShowPlindrowStatus(shell::Shell& shell) {

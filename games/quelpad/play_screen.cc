@@ -44,7 +44,8 @@ void DrawQuelpadScreen(shell::Shell& shell, const QuelpadState& state) {
   shell.screen().SetColours(colour::kLightGrey, colour::kBlack);
   shell.screen().Clear();
   DrawSquareGrid(shell, state);
-  shell::DrawItems(shell, PanelItems(shell::MakePanelView(shell)));
+  shell::DrawItems(shell, PanelItems(shell::MakePanelView(
+                              shell, shell::ScoreToBeat::kRead)));
 }
 
 void DrawSquareGrid(shell::Shell& shell, const QuelpadState& state) {

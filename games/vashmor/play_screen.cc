@@ -36,7 +36,8 @@ void DrawVashmorScreen(shell::Shell& shell) {
   platform::Screen& screen = shell.screen();
   screen.SetColours(colour::kLightGrey, kBlack);
   screen.Clear();
-  shell::DrawItems(shell, PanelItems(shell::MakePanelView(shell)));
+  shell::DrawItems(shell, PanelItems(shell::MakePanelView(
+                              shell, shell::ScoreToBeat::kRead)));
 }
 
 void ShowVashmorStatus(shell::Shell& shell, double game_score) {

@@ -34,7 +34,8 @@ void DrawVeltruneScreen(shell::Shell& shell, const VeltruneState& state) {
   screen.SetColours(colour::kLightGrey, kBlack);
   screen.Clear();
   DrawLetterBoxes(shell);
-  shell::DrawItems(shell, PlayScreenItems(shell::MakePanelView(shell)));
+  shell::DrawItems(shell, PlayScreenItems(shell::MakePanelView(
+                              shell, shell::ScoreToBeat::kRead)));
   shell::DrawBox(shell, 3, 39, 18, 55, shell::kBoxDouble, kBoxFg, kBlack);
   ShowLetterValues(shell, state);
 }
