@@ -24,7 +24,8 @@ class WrappedText {
   // The length of the longest line.
   size_t width() const { return width_; }
 
-  void Add(std::string_view line);
+  // Adds a line, after `indent` blanks when it is not empty.
+  void Add(std::string_view line, size_t indent = 0);
 
  private:
   std::string chars_;
@@ -33,10 +34,18 @@ class WrappedText {
 };
 
 // Splits text at CR LF, LF and lone CR, expands tabs to the next multiple of
-// kTabWidth (counted from the start of the source line) and wraps each line
-// at `width` columns: after the last blank that fits, or inside a word that
-// is longer than a whole line. Trailing blanks are dropped, and so is the run
-// of blanks at a wrap. A break at the very end adds no empty line.
+// kTabWidth (counted from the start of the source line) and lays the lines
+// out at `width` columns. A line that fits stays as it is; so do blank
+// lines. A line too wide breaks after the last blank that fits (a word
+// longer than a whole line is cut), and its words left over go on at the
+// start of the next line when that line continues its text: same
+// indentation, not a list item, not a heading of capitals after a finished
+// sentence. A paragraph written for a wider screen is thus refilled, and no
+// word stands alone on a line while its sentence goes on below; a single
+// word left at a paragraph's end takes a second word down with it. The
+// wrapped lines of a list item ("- ", "2. ", "Q  Quit") line up under its
+// words. Trailing blanks are dropped, and so is the run of blanks at a
+// wrap. A break at the very end adds no empty line.
 WrappedText WrapText(std::string_view text, size_t width);
 
 }  // namespace platform::dialog

@@ -679,6 +679,51 @@ TEST_F(TextViewerTest, LaysOutLineEndsTabsAndLongLines) {
   EXPECT_EQ(text_of(i + 3), "caf\x82 ?q?");
 }
 
+TEST_F(TextViewerTest, ScrollsThroughARefilledParagraph) {
+  // One paragraph of numbered words, its lines written 79 columns wide.
+  std::string words;
+  std::string text;
+  std::string line;
+  for (int i = 1; i <= 600; ++i) {
+    const std::string word = "w" + std::to_string(i);
+    words += word + " ";
+    if (line.size() + 1 + word.size() > 79) {
+      text += line + "\r\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  text += line + "\r\n";
+  for (int i = 0; i < 80; ++i) terminal_.Extended(ExtendedKey::kDown);
+  terminal_.Extended(ExtendedKey::kHome).Escape();
+  View(text);
+  ExpectClosedCleanly();
+
+  // Line by line down to the end, the rows read back every word once, in
+  // order, two or more to a row.
+  const std::vector<Screen>& at = terminal_.screens_at_reads();
+  const Pos top = Locate(at[0], "w1 ");
+  auto row = [&](const Screen& s, int i) {
+    return TrimRight(s.TextAt(top.row + i, top.col, 73));
+  };
+  std::vector<std::string> rows;
+  size_t last = 0;
+  while (last + 1 < at.size() && !(at[last + 1] == at[last])) {
+    rows.push_back(row(at[last++], 0));
+  }
+  const int shown = Locate(at[0], "\x1f").row - top.row + 1;
+  for (int i = 0; i < shown; ++i) {
+    rows.push_back(row(at[last], i));
+  }
+  std::string read;
+  for (const std::string& r : rows) {
+    EXPECT_NE(r.find(' '), std::string::npos) << r;
+    read += r + " ";
+  }
+  EXPECT_EQ(read, words);
+  EXPECT_TRUE(at.back() == at[0]);  // Home
+}
+
 TEST_F(TextViewerTest, AnEmptyTextShowsAnEmptyViewer) {
   const Screen shown =
       FirstScreen([](Console& c) { ConsoleTextViewer(c, "Empty", ""); });
