@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -9,6 +10,7 @@
 #include "platform/safe_write.h"
 #include "shell/backup_menu.h"
 #include "shell/screen_primitives.h"
+#include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
 
 namespace shell {
@@ -264,21 +266,25 @@ TEST_F(BackupTest, HelpIsShownAndItsFileRemoved) {
   EXPECT_TRUE(FolderNames().empty());
 }
 
+// Scripts the title screen's Help/Misc item 5 and then an item of the
+// backup/restore menu.
+void OpenBackupMenuItem(ShellHarness& harness, int item) {
+  harness.script().Key('H');
+  for (int i = 1; i < 5; ++i) harness.script().Extended(ExtendedKey::kDown);
+  harness.script().Enter();
+  for (int i = 1; i < item; ++i) {
+    harness.script().Extended(ExtendedKey::kDown);
+  }
+  harness.script().Enter();
+}
+
 // The title screen's Help/Misc item 5 while competing: restore shows
 // nothing, backup and help work.
 TEST(BackupMenuRoadTest, FromTheTitleScreenInCompetitionMode) {
   ShellHarness harness;
   harness.WriteConfig(1);
   harness.folder().Write("TOBREK.USR", "records");
-  auto open_menu = [&](int item) {
-    harness.script().Key('H');
-    for (int i = 1; i < 5; ++i) harness.script().Extended(ExtendedKey::kDown);
-    harness.script().Enter();
-    for (int i = 1; i < item; ++i) {
-      harness.script().Extended(ExtendedKey::kDown);
-    }
-    harness.script().Enter();
-  };
+  auto open_menu = [&](int item) { OpenBackupMenuItem(harness, item); };
   open_menu(2);
   open_menu(1);
   harness.script().Enter().Enter();
@@ -300,6 +306,34 @@ TEST(BackupMenuRoadTest, FromTheTitleScreenInCompetitionMode) {
   EXPECT_EQ(harness.folder().Read("TOBREK.BKP"), "records");
   EXPECT_FALSE(harness.folder().Exists("Temp.HLP"));
   EXPECT_EQ(harness.script().steps_left(), 0u);
+}
+
+// The help's lines are wider than the viewer: each paragraph is refilled to
+// its width, so no word that the sentence goes on after stands alone.
+TEST(BackupMenuRoadTest, HelpIsReflowedInTheViewer) {
+  ShellHarness harness;
+  harness.WriteConfig();
+  OpenBackupMenuItem(harness, 3);
+  harness.script().Escape().Key('E');
+  EXPECT_EQ(harness.Run(), 0);
+  const std::vector<platform::Screen>& reads =
+      harness.script().screens_at_reads();
+  const auto help =
+      std::find_if(reads.begin(), reads.end(), [](const platform::Screen& s) {
+        return ScreenHas(s, "BACKUP/RESTORE HELP");
+      });
+  ASSERT_NE(help, reads.end());
+  EXPECT_TRUE(testing_support::MatchesGolden(
+      *help, "tests/testdata/backup_help_viewer.golden"));
+  // Of the viewer's text rows, only the two headings hold a single word.
+  std::vector<std::string> single_words;
+  for (int row = 3; row <= 21; ++row) {
+    const std::string text = Trimmed(help->TextAt(row, 4, 73));
+    if (!text.empty() && text.find(' ') == std::string::npos) {
+      single_words.push_back(text);
+    }
+  }
+  EXPECT_EQ(single_words, (std::vector<std::string>{"BACKUP", "RESTORE"}));
 }
 
 }  // namespace
