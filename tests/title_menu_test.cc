@@ -220,7 +220,28 @@ TEST_F(TitleMenuTest, AboutBox) {
   const platform::Screen& shown = script_.screens_at_reads().back();
   EXPECT_TRUE(ScreenHas(shown, "About TOBREK DICE"));
   EXPECT_TRUE(ScreenHas(shown, "v2.1     06/03/13"));
-  EXPECT_TRUE(ScreenHas(shown, "2003-2026"));
+
+  // The rights line is wider than the box: it reads whole over two rows,
+  // neither of them a lone word.
+  int row = 1;
+  while (row < platform::Screen::kRows &&
+         shown.RowText(row).find("Copyright") == std::string::npos) {
+    ++row;
+  }
+  const int col = static_cast<int>(shown.RowText(row).find("Copyright")) + 1;
+  auto words_at = [&](int r) {  // up to the box's right border
+    std::string text = shown.RowText(r).substr(col - 1);
+    text.erase(text.find('\xBA'));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  };
+  const std::string first = words_at(row);
+  const std::string second = words_at(row + 1);
+  EXPECT_EQ(first + " " + second,
+            "Copyright (c) 2003-2026 Morvane Home Software.  All Rights "
+            "Reserved.");
+  EXPECT_NE(first.find(' '), std::string::npos);
+  EXPECT_NE(second.find(' '), std::string::npos);
 }
 
 TEST(SlideInTitleTest, TrimsCutsAndPads) {
