@@ -4,10 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "games/veltrune/dictionary.h"
 #include "platform/files.h"
@@ -78,6 +81,36 @@ TEST(VeltruneWordListTest, EmptyGroupsAtTheEndPointPastTheLastRecord) {
   EXPECT_EQ(index.entries[26], 2);
   ExpectWellFormed(files.words, files.index);
   EXPECT_FALSE(BlockOfLetter(index, 'Z').has_value());
+}
+
+// What a word game accepts: a word without a vowel only when it is one of
+// the kept interjections, one letter always (step 1 is the start letter),
+// and nothing on the block-list, whichever list holds it.
+TEST(VeltruneWordListTest, LeavesOutVowellessAbbreviationsAndBlockedWords) {
+  const std::string lists =
+      "b\nbs\nkb\nmph\ncwm\nhmm\npsst\ntsktsks\nsh\nshy\nrhythm\n"
+      "cat\nrat\nrats\nzzz\n"
+      "rat\nbrat\n";  // a second list: RAT again
+  const BlockList blocked = ParseBlockList("RAT\nRATS\nBRATS\n");
+  const DictionaryFiles files = BuildDictionaryFiles(lists, blocked);
+  std::string kept;
+  for (size_t at = 0; at < files.words.size(); at += kWordRecordSize) {
+    const std::string record = files.words.substr(at, kWordRecordSize);
+    kept += record.substr(0, record.find(' ')) + " ";
+  }
+  EXPECT_EQ(kept, "B BRAT CAT CWM HMM PSST RHYTHM SH SHY TSKTSKS ZZZ ");
+  EXPECT_EQ(files.blocked_count, 2);  // RAT and RATS; BRATS is in no list
+  ExpectWellFormed(files.words, files.index);
+}
+
+// A block-list line that is not one upper-case word is named, not used, so
+// a slip in the file cannot let its word through unnoticed.
+TEST(VeltruneWordListTest, ReadsTheBlockListAndNamesBadLines) {
+  const BlockList list = ParseBlockList(
+      "# slurs\r\nRAT\r\n\nRATS\n#RAT\nbrat\nCAT \nX-RAY\n\r\nZZZ");
+  EXPECT_EQ(list.words,
+            (std::set<std::string, std::less<>>{"RAT", "RATS", "ZZZ"}));
+  EXPECT_EQ(list.bad_lines, (std::vector<int>{6, 7, 8}));
 }
 
 // The dictionary the build stages beside the program, from the system's
