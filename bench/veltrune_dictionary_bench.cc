@@ -1,10 +1,11 @@
 // Word Veltrune's dictionary: one look-up with the staged real dictionary
 // (open, read of one letter's block, search, close) in the largest block and
-// in a small one, and the build of both files from the system's word list.
+// in a small one, and the build of both files from the word lists.
 #include <benchmark/benchmark.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "games/veltrune/dictionary.h"
 #include "games/veltrune/word_list.h"
@@ -47,20 +48,41 @@ void BM_LookupWordSmallBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupWordSmallBlock)->Unit(benchmark::kMicrosecond);
 
+// The word lists and block-list the build makes the dictionary from, when
+// they were there at configuration.
 void BM_BuildDictionaryFiles(benchmark::State& state) {
-  const std::optional<std::string> list = platform::ReadWholeFile(
-      "/usr/share/dict/american-english-huge", 64 << 20);
-  if (!list) {
-    state.SkipWithError("no word list");
+#if defined(VELTRUNE_WORD_LISTS) && defined(VELTRUNE_BLOCK_LIST)
+  std::string lists;
+  std::string_view paths = VELTRUNE_WORD_LISTS;
+  while (!paths.empty()) {
+    const size_t end = paths.find(':');
+    const std::optional<std::string> list =
+        platform::ReadWholeFile(std::string(paths.substr(0, end)), 64 << 20);
+    if (!list) {
+      state.SkipWithError("a word list is missing");
+      return;
+    }
+    lists += *list + "\n";
+    paths.remove_prefix(end == std::string_view::npos ? paths.size() : end + 1);
+  }
+  const std::optional<std::string> block_text =
+      platform::ReadWholeFile(VELTRUNE_BLOCK_LIST, 1 << 20);
+  if (!block_text) {
+    state.SkipWithError("no block-list");
     return;
   }
+  const games::veltrune::BlockList blocked =
+      games::veltrune::ParseBlockList(*block_text);
   for (auto _ : state) {
     const games::veltrune::DictionaryFiles files =
-        games::veltrune::BuildDictionaryFiles(*list);
+        games::veltrune::BuildDictionaryFiles(lists, blocked);
     benchmark::DoNotOptimize(files.words.data());
     state.counters["word_file_bytes"] = static_cast<double>(files.words.size());
     state.counters["index_bytes"] = static_cast<double>(files.index.size());
   }
+#else
+  state.SkipWithError("no word lists at configuration");
+#endif
 }
 BENCHMARK(BM_BuildDictionaryFiles)->Unit(benchmark::kMillisecond);
 

@@ -8,13 +8,13 @@ export DEBIAN_FRONTEND=noninteractive
 if ! command -v dpkg >/dev/null 2>&1; then
   echo "install-deps.sh: not a Debian system; install a C++20 compiler, cmake," \
     "ninja, pkg-config, ncursesw, GoogleTest, Google Benchmark, tmux," \
-    "clang with libFuzzer, clang-format and an English word list yourself" >&2
+    "clang with libFuzzer, clang-format and the SCOWL word lists yourself" >&2
   exit 0
 fi
 
-# wamerican-huge: the word list Word Veltrune's dictionary is built from.
+# scowl: the English word lists Word Veltrune's dictionary is built from.
 wanted=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev
-  libgmock-dev libbenchmark-dev tmux clang clang-format wamerican-huge)
+  libgmock-dev libbenchmark-dev tmux clang clang-format scowl)
 
 installed() {
   dpkg -s "$1" 2>/dev/null | grep -q '^Status: install ok installed'

@@ -113,8 +113,8 @@ TEST(VeltruneWordListTest, ReadsTheBlockListAndNamesBadLines) {
   EXPECT_EQ(list.bad_lines, (std::vector<int>{6, 7, 8}));
 }
 
-// The dictionary the build stages beside the program, from the system's
-// word list.
+// The dictionary the build stages beside the program, from the word
+// lists and the block-list.
 class StagedDictionaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -147,37 +147,95 @@ class StagedDictionaryTest : public ::testing::Test {
   DictionaryIndex index_;
 };
 
-TEST_F(StagedDictionaryTest, IsWellFormedAndHoldsCommonWords) {
+TEST_F(StagedDictionaryTest, HoldsCommonWordsAndNoAbbreviationsOrNumerals) {
   ExpectWellFormed(words_, index_text_);
   EXPECT_TRUE(CheckDictionary(index_, words_path_).empty());
-  for (const char* word : {"CAT", "HOUSE", "GARDEN", "SO", "ZEBRA", "QUIZ"}) {
-    EXPECT_TRUE(LookupWord(index_, words_path_, word)) << word;
+  const struct {
+    const char* word;
+    bool found;
+  } cases[] = {
+      // Common words of every length, their plurals and verb forms, and the
+      // two-letter words that word games take for the hard letters.
+      {"QI", true},
+      {"XI", true},
+      {"ZA", true},
+      {"JO", true},
+      {"SO", true},
+      {"CAT", true},
+      {"FLEW", true},
+      {"QUIZ", true},
+      {"HOUSE", true},
+      {"ZEBRA", true},
+      {"JUMPED", true},
+      {"KNIVES", true},
+      {"GARDEN", true},
+      {"QUIZZES", true},
+      {"KITCHEN", true},
+      {"HMM", true},
+      {"PSST", true},
+      {"CWM", true},
+      // Abbreviations, units and Roman numerals.
+      {"QT", false},
+      {"QTY", false},
+      {"JR", false},
+      {"ETC", false},
+      {"KPH", false},
+      {"MPH", false},
+      {"BLVD", false},
+      {"KB", false},
+      {"BS", false},
+      {"XXX", false},
+      {"XIV", false},
+      {"XCI", false},
+      {"CLXVII", false},
+      // Proper names, contractions and made-up words.
+      {"ALABAMA", false},
+      {"HOUSES'", false},
+      {"CATX", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LookupWord(index_, words_path_, c.word), c.found) << c.word;
   }
-  for (const char* word : {"CATX", "ALABAMA", "HOUSES'"}) {
+}
+
+// The block-list in the source tree is read whole, and none of its words is
+// found in the staged dictionary.
+TEST_F(StagedDictionaryTest, FindsNoWordOfTheBlockList) {
+  const std::optional<std::string> text = platform::ReadWholeFile(
+      std::string(GAMES_SOURCE_DIR) + "/games/veltrune/blocked_words.txt",
+      1 << 20);
+  ASSERT_TRUE(text);
+  const BlockList blocked = ParseBlockList(*text);
+  EXPECT_EQ(blocked.bad_lines, std::vector<int>{});
+  ASSERT_FALSE(blocked.words.empty());
+  for (const std::string& word : blocked.words) {
     EXPECT_FALSE(LookupWord(index_, words_path_, word)) << word;
   }
 }
 
-// Every start letter can fill all seven steps: some word of each length 2
-// to 7 is found through the look-up.
-TEST_F(StagedDictionaryTest, EveryLetterHasAWordOfEveryLengthTwoToSeven) {
+// Every start letter can fill all seven steps, some word of each length 2 to
+// 7 being found through the look-up, but for the two-letter steps of C and V:
+// English has no such word (the README says so).
+TEST_F(StagedDictionaryTest, EveryLetterHasAWordOfEveryLengthButTheGaps) {
   std::map<std::pair<char, size_t>, std::string> first_word;
   const int64_t count = static_cast<int64_t>(words_.size()) / kWordRecordSize;
   for (int64_t record = 1; record <= count; ++record) {
     const std::string word = WordAt(record);
     first_word.try_emplace({word[0], word.size()}, word);
   }
+  std::vector<std::string> gaps;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     for (size_t length = 2; length <= kWordRecordSize; ++length) {
       const auto found = first_word.find({letter, length});
       if (found == first_word.end()) {
-        ADD_FAILURE() << "no word of " << length << " letters for " << letter;
+        gaps.push_back(letter + std::to_string(length));
         continue;
       }
       EXPECT_TRUE(LookupWord(index_, words_path_, found->second))
           << found->second;
     }
   }
+  EXPECT_EQ(gaps, (std::vector<std::string>{"C2", "V2"}));
 }
 
 // The largest block is read in two pieces: the words on either side of the
@@ -186,6 +244,9 @@ TEST_F(StagedDictionaryTest, TheSBlockIsFoundAcrossItsTwoPieces) {
   const std::optional<WordBlock> block = BlockOfLetter(index_, 'S');
   ASSERT_TRUE(block);
   ASSERT_GT(block->length, 32000);
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    EXPECT_LE(BlockOfLetter(index_, letter)->length, block->length) << letter;
+  }
   // Block bytes from 0: the record of byte 32000 starts at 31997.
   const int64_t cut =
       block->start / kWordRecordSize + 1 + 32000 / kWordRecordSize;

@@ -2,8 +2,9 @@
 # Word Veltrune played as a person plays it, with the real dictionary and the
 # program started from another folder than its own: read the start letter
 # from the screen, see a made-up word refused, type a real word of each
-# length and fill the board. The player file then holds the total the screen
-# showed.
+# length and fill the board (or, for C and V, which have no two-letter word,
+# every other step, then quit). The player file then holds the total the
+# screen showed.
 source "$(dirname "$0")/smoke_lib.sh"
 
 dir=$(stage_program "$1" veltrune)
@@ -14,10 +15,11 @@ tmux -L "$SMOKE_SOCKET" -f /dev/null new-session -d -s play -x 100 -y 40 \
 tmux -L "$SMOKE_SOCKET" set-option -t play -g status off >/dev/null
 top=7 left=10  # where the 80x25 screen starts in the 100x40 window
 
-# Common words of 2 to 7 letters for each start letter.
+# Common words of 2 (where English has one) to 7 letters for each start
+# letter.
 declare -A words=(
   [A]="at ant able apple animal another" [B]="be bat bird bread butter brother"
-  [C]="co cat cake chair camera chicken" [D]="do dog door dream dinner dolphin"
+  [C]="cat cake chair camera chicken" [D]="do dog door dream dinner dolphin"
   [E]="eh egg easy eagle editor evening" [F]="fa fox fish frost flower freedom"
   [G]="go gas goat grape garden gallery" [H]="he hat home house hammer harvest"
   [I]="if ice idea image island iceberg" [J]="jo jam jump juice jacket journey"
@@ -26,8 +28,8 @@ declare -A words=(
   [O]="on owl oven ocean orange officer" [P]="pi pen park piano pillow picture"
   [Q]="qi quo quiz quilt quiver quality" [R]="re rat rain river rabbit rainbow"
   [S]="so sun song sound spring station" [T]="to tea tree table turtle teacher"
-  [U]="up use unit uncle umpire unicorn" [V]="vi van vase voice violin village"
-  [W]="we web wind water window weather" [X]="xi xis xref xenon xylene xylenes"
+  [U]="up use unit uncle umpire unicorn" [V]="van vase voice violin village"
+  [W]="we web wind water window weather" [X]="xi xis xyst xenon xylene xylenes"
   [Y]="ye yes yarn yacht yellow yogurts" [Z]="zo zoo zero zebra zipper zealous"
 )
 
@@ -76,7 +78,15 @@ play_game() {
     ((${#word} == 7)) || send_keys play Enter
     wait_step ${#word} "$upper"
   done
-  wait_for "Point Bonus Applied!"
+  if [[ ${words[$letter]} == ??" "* ]]; then
+    wait_for "Point Bonus Applied!"
+  else
+    wait_for "Option or WORD:"
+    type_slowly q
+    send_keys play Enter
+    wait_for "Are you sure you want to QUIT?"
+    send_keys play -l Y
+  fi
   play_out_extra_points
 }
 
