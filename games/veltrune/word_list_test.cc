@@ -213,6 +213,19 @@ TEST_F(StagedDictionaryTest, FindsNoWordOfTheBlockList) {
   }
 }
 
+// The word lists' copyright and licence notice ships beside the dictionary.
+TEST_F(StagedDictionaryTest, TheListsNoticeIsStagedBesideIt) {
+  const std::string notice = platform::ResolveDataFile(
+      platform::GetProgramFolder() + "../play/veltrune/",
+      "WORDLIST-COPYRIGHT.TXT");
+  const std::optional<std::string> text =
+      platform::ReadWholeFile(notice, 1 << 20);
+  ASSERT_TRUE(text) << notice;
+  EXPECT_NE(text->find("SCOWL"), std::string::npos);
+  EXPECT_NE(text->find("Permission to use, copy, modify, distribute"),
+            std::string::npos);
+}
+
 // Every start letter can fill all seven steps, some word of each length 2 to
 // 7 being found through the look-up, but for the two-letter steps of C and V:
 // English has no such word (the README says so).
