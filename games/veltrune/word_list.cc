@@ -10,12 +10,13 @@ namespace games::veltrune {
 namespace {
 
 // The words without a vowel that stay: interjections (HMM, PSST, TSK), CRWTH
-// and CWM from Welsh, and NTH. Every other such word of two or more letters
-// goes.
-constexpr std::array<std::string_view, 23> kWordsWithoutVowel = {
-    "BRR",  "BRRR",  "CRWTH", "CRWTHS", "CWM",    "CWMS",    "HMM",  "NTH",
-    "PFFT", "PHPHT", "PHT",   "PSST",   "PSSTS",  "PST",     "PSTS", "SH",
-    "SHH",  "SSH",   "TSK",   "TSKS",   "TSKTSK", "TSKTSKS", "ZZZ"};
+// and CWM from Welsh, NTH, and CS, the plural of the letter C and the only
+// two-letter word that begins with C. Every other such word of two or more
+// letters goes.
+constexpr std::array<std::string_view, 24> kWordsWithoutVowel = {
+    "BRR", "CS",   "BRRR",  "CRWTH", "CRWTHS", "CWM",    "CWMS",    "HMM",
+    "NTH", "PFFT", "PHPHT", "PHT",   "PSST",   "PSSTS",  "PST",     "PSTS",
+    "SH",  "SHH",  "SSH",   "TSK",   "TSKS",   "TSKTSK", "TSKTSKS", "ZZZ"};
 
 // Calls `line_found` with each line of the text, without its line end.
 template <typename LineFound>

@@ -248,7 +248,7 @@ TEST_F(StagedDictionaryTest, EveryLetterHasAWordOfEveryLengthButTheGaps) {
           << found->second;
     }
   }
-  EXPECT_EQ(gaps, (std::vector<std::string>{"C2", "V2"}));
+  EXPECT_EQ(gaps, (std::vector<std::string>{"V2"}));
 }
 
 // The largest block is read in two pieces: the words on either side of the
