@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/termination.h"
@@ -22,8 +24,8 @@ int operations = 0;  // operations counted since the last FailNth call
 int hold_at = 0;     // the operation number held by hold_hook
 void (*hold_hook)() = nullptr;
 
-// Counts one disk-changing step; returns false when the test hook makes it
-// fail.
+// Counts one disk-changing step; returns false, with errno set as for an
+// input/output error, when the test hook makes it fail.
 bool Step() {
   ++operations;
   if (hold_hook != nullptr && operations == hold_at) {
@@ -31,7 +33,15 @@ bool Step() {
     hold_hook = nullptr;
     hook();
   }
-  return fail_at <= 0 || operations != fail_at;
+  if (fail_at <= 0 || operations != fail_at) return true;
+  errno = EIO;
+  return false;
+}
+
+// A failed change of the file at `path`, in the system's words for `error`.
+WriteResult Failure(const std::string& path, const char* change, int error) {
+  return {BaseName(path) + " cannot be " + change + ": " +
+          std::strerror(error != 0 ? error : EIO) + "."};
 }
 
 std::string FolderOf(const std::string& path) {
@@ -141,44 +151,63 @@ UpdateLock::~UpdateLock() {
   if (fd_ >= 0) close(fd_);  // closing the last descriptor drops the lock
 }
 
-bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+WriteResult ReplaceFileContents(const std::string& path,
+                                std::string_view bytes) {
   // Only a plain file is replaced, and only one its owner may write to: a
   // link or a device in its place, or a file made read-only, stays as it is.
   struct stat old {};
   const bool replacing = lstat(path.c_str(), &old) == 0;
-  if (replacing && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 ||
-                    access(path.c_str(), W_OK) != 0)) {
-    return false;
+  if (replacing) {
+    if (!S_ISREG(old.st_mode)) return {NotAPlainFile(path)};
+    if ((old.st_mode & 0222) == 0) return Failure(path, "written", EACCES);
+    if (access(path.c_str(), W_OK) != 0) {
+      return Failure(path, "written", errno);
+    }
   }
   RemoveStaleTemporaries(path);
   std::string temp;
   const int fd = CreateTemporary(path, temp);
-  if (fd < 0) return false;
+  if (fd < 0) return Failure(path, "written", errno);
   // The new file keeps the old one's permissions.
   if (replacing) fchmod(fd, old.st_mode & 0777);
-  bool ok = WriteAll(fd, bytes) && Step() && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && Step() && rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
+  // The first error is the cause; a later one may only follow from it.
+  int error = 0;
+  if (!WriteAll(fd, bytes) || !Step() || fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && (!Step() || rename(temp.c_str(), path.c_str()) != 0)) {
+    error = errno;
+  }
+  if (error != 0) {
     unlink(temp.c_str());
-    return false;
+    return Failure(path, "written", error);
   }
   SyncFolder(FolderOf(path));
-  return true;
+  return {};
 }
 
-bool CopyFileSafely(const std::string& from, const std::string& to) {
+WriteResult CopyFileSafely(const std::string& from, const std::string& to) {
+  errno = 0;
   std::optional<std::string> bytes = ReadWholeFileWithin(from, kMaxCopyBytes);
-  return bytes && ReplaceFileContents(to, *bytes);
+  if (!bytes) {
+    const int error = errno;
+    std::string problem = UnreadableFileProblem(from, kMaxCopyBytes);
+    if (!problem.empty()) return {std::move(problem)};
+    return Failure(from, "read", error);
+  }
+  return ReplaceFileContents(to, *bytes);
 }
 
-bool RemoveFile(const std::string& path) {
-  if (!Step()) return false;
-  if (unlink(path.c_str()) == 0 || errno == ENOENT) {
-    SyncFolder(FolderOf(path));
-    return true;
+WriteResult RemoveFile(const std::string& path) {
+  if (!Step()) return Failure(path, "deleted", errno);
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+    const int error = errno;
+    // A folder in the file's place is named as what it is.
+    std::string problem = NotAPlainFile(path);
+    if (!problem.empty()) return {std::move(problem)};
+    return Failure(path, "deleted", error);
   }
-  return false;
+  SyncFolder(FolderOf(path));
+  return {};
 }
 
 void FailNthFileOperation(int n) {

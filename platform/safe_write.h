@@ -11,23 +11,33 @@
 
 namespace platform {
 
-// Replaces the file's contents with `bytes`; returns false, with the target
-// unchanged and no temporary file left, when any step fails. A new file is
-// made as the umask says; a replaced one keeps its mode. Only a plain file
-// that may be written is replaced: a link, a device or a read-only file in
-// its place fails the write.
-[[nodiscard]] bool ReplaceFileContents(const std::string& path,
-                                       std::string_view bytes);
+// The outcome of a change on disk: true when it was made; otherwise
+// `problem` is a short sentence naming the file and why it was not changed:
+// NotAPlainFile's, or the system's own words for the cause ("TOBREK.USR
+// cannot be written: No space left on device.").
+struct WriteResult {
+  std::string problem;
+  explicit operator bool() const { return problem.empty(); }
+};
+
+// Replaces the file's contents with `bytes`; fails with the target unchanged
+// and no temporary file left when any step fails. A new file is made as the
+// umask says; a replaced one keeps its mode. Only a plain file that may be
+// written is replaced: a link, a device or a read-only file in its place
+// fails the write.
+[[nodiscard]] WriteResult ReplaceFileContents(const std::string& path,
+                                              std::string_view bytes);
 
 // Copies a whole plain file of at most kMaxCopyBytes over another in the
-// same safe way; false when the source cannot be read (or is larger) or the
-// target cannot be replaced.
+// same safe way; fails when the source cannot be read (or is larger) or the
+// target cannot be replaced, and the problem names the file at fault.
 constexpr size_t kMaxCopyBytes = size_t{64} << 20;
-[[nodiscard]] bool CopyFileSafely(const std::string& from,
-                                  const std::string& to);
+[[nodiscard]] WriteResult CopyFileSafely(const std::string& from,
+                                         const std::string& to);
 
-// Deletes a file; true when it is gone afterwards (also when it never was).
-bool RemoveFile(const std::string& path);
+// Deletes a file; succeeds when it is gone afterwards (also when it never
+// was).
+WriteResult RemoveFile(const std::string& path);
 
 // Holds an exclusive lock on a lock file for the object's life, waiting for
 // it as long as another process holds it. Programs that share a file take
@@ -58,7 +68,8 @@ class UpdateLock {
 
 // Test hooks. Every step that changes the disk (a write, a flush, a rename,
 // a delete) counts as one operation; FailNthFileOperation(n) makes the n-th
-// operation from now fail (1: the next one). Zero or less fails nothing.
+// operation from now fail (1: the next one), as an input/output error of the
+// system would. Zero or less fails nothing.
 void FailNthFileOperation(int n);
 // Returns how many operations have been counted since the last call of
 // FailNthFileOperation (or since start).

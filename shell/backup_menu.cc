@@ -57,12 +57,14 @@ bool ConfirmCopy(Shell& shell) {
 }
 
 // Copies in the safe way (never a half-written target) and reports the
-// outcome in the box below the explanation, then waits and restores.
+// outcome in the box below the explanation, with why a failed copy failed
+// below the box; then waits and restores.
 void CopyAndReport(Shell& shell, const std::string& from, const std::string& to,
                    const char* success, const char* failure) {
   DrawBox(shell, 17, 25, 21, 55, kBoxSingle, 1, 0);
-  const bool copied = platform::CopyFileSafely(from, to);
+  const platform::WriteResult copied = platform::CopyFileSafely(from, to);
   PrintTextAt(shell, 19, kCentred, copied ? success : failure, 15, 0);
+  if (!copied) PrintTextAt(shell, 23, kCentred, copied.problem, 14, 0);
   ClearRowToEnd(shell, 24, 1, 0);
   WaitForEnter(shell);
   shell.console.ScreenLoad(kPopupScreenName);

@@ -32,8 +32,9 @@ void UpdatePlayerFile(Shell& shell,
     } else {
       PlayerFile file;
       if (!OpenPlayerFile(shell, file) || !change(file)) return;
-      if (file.Save(PlayerFilePath(shell))) return;
-      why = platform::NotAPlainFile(PlayerFilePath(shell));
+      const platform::WriteResult saved = file.Save(PlayerFilePath(shell));
+      if (saved) return;
+      why = saved.problem;
     }
   }
   ReportPlayerFileNotWritten(shell, why);

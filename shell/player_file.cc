@@ -137,11 +137,6 @@ void CountReturningGame(Shell& shell, RecordFile<PlayerRecord>& file,
 
 }  // namespace
 
-void ReportPlayerFileNotWritten(Shell& shell) {
-  ReportPlayerFileNotWritten(shell,
-                             platform::NotAPlainFile(PlayerFilePath(shell)));
-}
-
 void ReportPlayerFileNotWritten(Shell& shell, const std::string& why) {
   ShowMessageScreen(shell,
                     {.line1 = "The player file could not be written!",
@@ -164,11 +159,14 @@ bool DeletePlayerFile(Shell& shell) {
   std::string why;
   {
     platform::UpdateLock lock(SharedFilesLockPath(shell));
-    if (lock.held() && platform::RemoveFile(PlayerFilePath(shell))) {
-      return true;
+    if (!lock.held()) {
+      why = lock.problem();
+    } else {
+      const platform::WriteResult removed =
+          platform::RemoveFile(PlayerFilePath(shell));
+      if (removed) return true;
+      why = removed.problem;
     }
-    why = lock.held() ? platform::NotAPlainFile(PlayerFilePath(shell))
-                      : lock.problem();
   }
   ShowMessageScreen(shell,
                     {.line1 = "The player file could not be deleted!",
@@ -210,12 +208,6 @@ void WritePlayerRecord(Shell& shell, RecordFile<PlayerRecord>& file,
   file.Write(number, shell.player_record);
 }
 
-bool SavePlayerFile(Shell& shell, const RecordFile<PlayerRecord>& file) {
-  if (file.Save(PlayerFilePath(shell))) return true;
-  ReportPlayerFileNotWritten(shell);
-  return false;
-}
-
 std::string SharedFilesLockPath(const Shell& shell) {
   return shell.DataPath(std::string(shell.params.short_name) + ".LCK");
 }
@@ -242,8 +234,9 @@ int UpdatePlayerRecord(
       PlayerRecord record = file.Read(number);
       if (!change(record, found)) return 0;
       file.Write(number, record);
-      if (file.Save(PlayerFilePath(shell))) return number;
-      why = platform::NotAPlainFile(PlayerFilePath(shell));
+      const platform::WriteResult saved = file.Save(PlayerFilePath(shell));
+      if (saved) return number;
+      why = saved.problem;
     }
   }
   ReportPlayerFileNotWritten(shell, why);
@@ -307,7 +300,10 @@ bool PerformScoreMaintenance(Shell& shell) {
       const bool renewed =
           file.Load(PlayerFilePath(shell)) && file.count() >= 1 &&
           file.Read(1).period_month() == CurrentMonthText(shell);
-      cleared = renewed || platform::RemoveFile(PlayerFilePath(shell));
+      if (!renewed) {
+        why = platform::RemoveFile(PlayerFilePath(shell)).problem;
+      }
+      cleared = why.empty();
     } else {
       why = lock.problem();
     }

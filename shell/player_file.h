@@ -24,9 +24,8 @@ std::string PlayerFilePath(const Shell& shell);
 std::string SharedFilesLockPath(const Shell& shell);
 
 // Tells the player that the player file could not be written and that the
-// scores on file stay as they were; the last line says what was at fault:
-// `why`, or else what stands in the player file's place.
-void ReportPlayerFileNotWritten(Shell& shell);
+// scores on file stay as they were; the last line says why: the lock's or
+// the write's problem.
 void ReportPlayerFileNotWritten(Shell& shell, const std::string& why);
 
 // Tells the player that the player file could not be read, with what keeps
@@ -65,10 +64,6 @@ void ReadPlayerRecord(Shell& shell, const RecordFile<PlayerRecord>& file,
 // Stores the shared record buffer as record `number` (count + 1 appends).
 void WritePlayerRecord(Shell& shell, RecordFile<PlayerRecord>& file,
                        int number);
-
-// Writes the player file back safely; when that fails the player is told
-// and the file on disk stays as it was. Returns whether it was written.
-bool SavePlayerFile(Shell& shell, const RecordFile<PlayerRecord>& file);
 
 // Counts a new game for shell.current_player; ends the program itself when a
 // limit or the month-end lock applies. Returns the game's number in this run

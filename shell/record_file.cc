@@ -20,7 +20,7 @@ bool RecordFile<Record>::Load(const std::string& path) {
 }
 
 template <class Record>
-bool RecordFile<Record>::Save(const std::string& path) const {
+platform::WriteResult RecordFile<Record>::Save(const std::string& path) const {
   return platform::ReplaceFileContents(path, bytes_);
 }
 

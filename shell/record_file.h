@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/safe_write.h"
+
 namespace shell {
 
 template <class Record>
@@ -21,8 +23,8 @@ class RecordFile {
   // the file exists but cannot be read, is not a plain file or is larger
   // than kMaxBytes.
   [[nodiscard]] bool Load(const std::string& path);
-  // Writes the file back with ReplaceFileContents; false when that fails.
-  [[nodiscard]] bool Save(const std::string& path) const;
+  // Writes the file back with ReplaceFileContents, whose outcome it returns.
+  [[nodiscard]] platform::WriteResult Save(const std::string& path) const;
 
   int count() const { return static_cast<int>(bytes_.size() / Record::kSize); }
   // Returns record `number` (1 to count()).

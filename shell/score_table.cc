@@ -127,12 +127,11 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
     entry.date.assign(record.last_played());
   }
 
-  bool stored = true;
-  const bool saved =
-      originals.empty() || (lock_problem.empty() && file.Save(path));
+  std::string why = lock_problem;
+  if (!originals.empty() && why.empty()) why = file.Save(path).problem;
   lock.reset();
-  if (!saved) {
-    stored = false;
+  const bool stored = originals.empty() || why.empty();
+  if (!stored) {
     // The table shows what the file still holds.
     for (const auto& [number, record] : originals) {
       file.Write(number, record);
@@ -147,9 +146,7 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
 
   SortScoreTable(state.score_table);
   if (!stored) {
-    ReportPointsNotStored(
-        shell, "The player file could not be written!",
-        lock_problem.empty() ? platform::NotAPlainFile(path) : lock_problem);
+    ReportPointsNotStored(shell, "The player file could not be written!", why);
   }
   return stored;
 }

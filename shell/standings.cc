@@ -219,9 +219,9 @@ void UpdateStandingsFile(Shell& shell) {
     file.Write(number, entry);
   }
 
-  const bool saved = file.Save(path);
+  const platform::WriteResult saved = file.Save(path);
   lock.reset();
-  if (!saved) ShowStandingsFileProblem(shell, "written!");
+  if (!saved) ShowStandingsFileProblem(shell, "written!", saved.problem);
 }
 
 void LoadStandings(Shell& shell) {
@@ -333,10 +333,13 @@ void RunCompetitionUpload(Shell& shell) {
   const std::string folder = UploaderFolder(shell);
   const std::string uploader = folder + "Quillox.exe";
   if (!platform::FileExists(uploader)) return;
-  if (!platform::ReplaceFileContents(folder + "ZEPH", "")) {
+  const platform::WriteResult requested =
+      platform::ReplaceFileContents(folder + "ZEPH", "");
+  if (!requested) {
     ShowMessageScreen(shell,
                       {.line1 = "The Quillox request could not be written!",
-                       .line2 = "Your scores were not sent this time."},
+                       .line2 = "Your scores were not sent this time.",
+                       .line3 = requested.problem},
                       0);
     return;
   }

@@ -185,6 +185,9 @@ TEST_F(BackupTest, MissingFiles) {
   script_.Enter().Enter();
   BackupPlayerFile(shell_, "TOBREK");
   EXPECT_TRUE(Centred(Reads()[1], 19, "Backup was NOT SUCCESSFUL"));
+  EXPECT_TRUE(Centred(Reads()[1], 23,
+                      "TOBREK.USR cannot be read: No such file or directory."));
+  EXPECT_EQ(Fg(Reads()[1], 23, 15), 14);
   EXPECT_EQ(Backup(), "saved");
   EXPECT_FALSE(harness_.folder().Exists("TOBREK.USR"));
 
@@ -214,8 +217,8 @@ TEST_F(BackupTest, BackupFileIsFoundInAnyLetterCase) {
   EXPECT_EQ(FolderNames(), (std::set<std::string>{"TOBREK.USR", "tobrek.bkp"}));
 }
 
-// A copy that fails at any of its steps says so, and the file it was to
-// replace is left whole with no temporary file beside it.
+// A copy that fails at any of its steps says so and why, and the file it was
+// to replace is left whole with no temporary file beside it.
 TEST_F(BackupTest, FailingCopyKeepsTheTargetIntact) {
   for (bool restore : {false, true}) {
     SCOPED_TRACE(restore ? "restore" : "backup");
@@ -230,6 +233,8 @@ TEST_F(BackupTest, FailingCopyKeepsTheTargetIntact) {
     };
     const char* failure =
         restore ? "Restore was NOT SUCCESSFUL" : "Backup was NOT SUCCESSFUL";
+    const std::string why = std::string(restore ? "TOBREK.USR" : "TOBREK.BKP") +
+                            " cannot be written: Input/output error.";
     WritePlayerFile("player");
     WriteBackup("backup");
     platform::FailNthFileOperation(0);
@@ -240,7 +245,9 @@ TEST_F(BackupTest, FailingCopyKeepsTheTargetIntact) {
       WritePlayerFile("player image");
       WriteBackup("backup image");
       platform::FailNthFileOperation(n);
-      EXPECT_TRUE(Centred(run(), 19, failure)) << "step " << n;
+      const platform::Screen& shown = run();
+      EXPECT_TRUE(Centred(shown, 19, failure)) << "step " << n;
+      EXPECT_TRUE(Centred(shown, 23, why)) << "step " << n;
       EXPECT_EQ(PlayerFile(), "player image");
       EXPECT_EQ(Backup(), "backup image");
       EXPECT_EQ(FolderNames(),

@@ -302,6 +302,8 @@ TEST_F(PlayerFileTest, FailedMonthlyDeleteIsToldOnceAndNeverLoops) {
   EXPECT_EQ(
       ReadsShowing("The player file could not be cleared for the new month."),
       1);
+  EXPECT_EQ(ReadsShowing("TOBREK.USR cannot be deleted: Input/output error."),
+            1);
   EXPECT_EQ(RecordAt(1).games_this_month(), 31);
   EXPECT_EQ(ReadFile().substr(133), old.substr(133));
 
@@ -411,6 +413,8 @@ TEST_F(PlayerFileTest, FailingSaveKeepsTheFileAndTellsThePlayer) {
     EXPECT_EQ(ReadFile(), old);
     EXPECT_TRUE(ScreenHas(script_.screens_at_reads().back(),
                           "The player file could not be written!"));
+    EXPECT_TRUE(ScreenHas(script_.screens_at_reads().back(),
+                          "TOBREK.USR cannot be written: Input/output error."));
     // The game still runs with the player's points.
     EXPECT_EQ(shell.state.player_total, 300);
     size_t files = 0;
@@ -421,6 +425,50 @@ TEST_F(PlayerFileTest, FailingSaveKeepsTheFileAndTellsThePlayer) {
     // The configuration, the player file and the lock of its updates.
     EXPECT_EQ(files, 3u);
   }
+}
+
+// A player file that may not grow (a file size limit, as a full disk would
+// refuse it): the count of a new player's first game and a game's points at
+// its end are each refused with the cause in the system's words, and the
+// file on disk stays whole as it was, with no temporary file beside it.
+TEST_F(PlayerFileTest, AFileSizeLimitIsToldByItsCauseAndLosesNothing) {
+  std::vector<PlayerRecord> records;
+  for (int i = 0; i < 10; ++i) {
+    records.push_back(MakeRecord("PLAYER" + std::to_string(i), "12", 100 + i, 3,
+                                 "12-15-26", 1));
+  }
+  records.push_back(MakeRecord("ALICE", "12", 300, 4, "12-16-26", 2));
+  const std::string old = FileBytes(records);
+  WriteFile(old);
+  Shell& shell = Start();
+  auto count_and_credit = [&] {
+    auto told = [&](const char* what) {
+      ASSERT_FALSE(script_.screens_at_reads().empty());
+      const platform::Screen& shown = script_.screens_at_reads().back();
+      EXPECT_TRUE(ScreenHas(shown, what));
+      EXPECT_TRUE(
+          ScreenHas(shown, "TOBREK.USR cannot be written: File too large."));
+    };
+    shell.current_player = "NEWCOMER";
+    script_.TimeOut();
+    CountPlayerGame(shell);
+    told("The player file could not be written!");
+    shell.current_player = "ALICE";
+    script_.TimeOut();
+    UpdateScoreTable(shell, 50);
+    told("This game's points were not stored.");
+    EXPECT_EQ(script_.steps_left(), 0u);
+  };
+  EXPECT_TRUE(
+      testing_support::RunUnderFileSizeLimit(old.size() - 1, count_and_credit));
+  EXPECT_EQ(ReadFile(), old);
+  size_t files = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(harness_.folder().path())) {
+    files += entry.is_regular_file() ? 1 : 0;
+  }
+  // The configuration, the player file and the lock of its updates.
+  EXPECT_EQ(files, 3u);
 }
 
 // A link or a device in the player file's place is never read, listed or
@@ -448,7 +496,8 @@ TEST_F(PlayerFileTest, APlayerFileThatIsNotAPlainWritableFileIsLeftAlone) {
          WriteFile(FileBytes({MakeRecord("ALICE", "12", 5, 1, "12-16-26", 1)}));
          fs::permissions(path, fs::perms::owner_read);
        },
-       "The player file could not be written!", nullptr},
+       "The player file could not be written!",
+       " cannot be written: Permission denied."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -460,8 +509,8 @@ TEST_F(PlayerFileTest, APlayerFileThatIsNotAPlainWritableFileIsLeftAlone) {
     CountPlayerGame(shell);
     const platform::Screen& shown = script_.screens_at_reads().back();
     EXPECT_TRUE(ScreenHas(shown, c.message));
-    if (c.line != nullptr) {
-      EXPECT_TRUE(ScreenHas(shown, name + c.line));
+    EXPECT_TRUE(ScreenHas(shown, name + c.line));
+    if (before.empty()) {
       EXPECT_TRUE(fs::is_symlink(path));
     } else {
       EXPECT_EQ(ReadFile(), before);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -59,9 +60,10 @@ class SafeWriteTest : public ::testing::Test {
   TempFolder folder_;
 };
 
-// Makes every counted step of a write fail in turn: the write reports it,
-// the target keeps its old image (or, had the failing step come after the
-// rename, holds the whole new one) and no temporary file is left.
+// Makes every counted step of a write fail in turn: the write reports it
+// with its cause, the target keeps its old image (or, had the failing step
+// come after the rename, holds the whole new one) and no temporary file is
+// left.
 TEST_F(SafeWriteTest, EveryFailingStepLeavesAWholeFile) {
   struct Case {
     const char* what;
@@ -110,7 +112,10 @@ TEST_F(SafeWriteTest, EveryFailingStepLeavesAWholeFile) {
       SCOPED_TRACE("failing step " + std::to_string(n));
       reset();
       FailNthFileOperation(n);
-      EXPECT_FALSE(run());
+      const WriteResult result = run();
+      EXPECT_FALSE(result);
+      EXPECT_EQ(result.problem,
+                "TARGET.USR cannot be written: Input/output error.");
       if (FileExists(target)) {
         const std::string now = folder_.Read("TARGET.USR");
         EXPECT_TRUE(c.target_exists ? now == old_image || now == c.image
@@ -143,10 +148,99 @@ TEST_F(SafeWriteTest, RemoveFile) {
   const std::string path = folder_.Write("Temp.HLP", "help");
   EXPECT_TRUE(RemoveFile(folder_.path() + "MISSING"));
   FailNthFileOperation(1);
-  EXPECT_FALSE(RemoveFile(path));
+  EXPECT_EQ(RemoveFile(path).problem,
+            "Temp.HLP cannot be deleted: Input/output error.");
   EXPECT_TRUE(FileExists(path));
   EXPECT_TRUE(RemoveFile(path));
   EXPECT_FALSE(FileExists(path));
+}
+
+// A change that the system refuses is told with the file's name and the
+// system's own words for the cause, and changes nothing.
+TEST_F(SafeWriteTest, FailuresNameTheFileAndTheCause) {
+  const std::string target = folder_.path() + "TARGET.USR";
+  const std::string source = folder_.path() + "SOURCE.BKP";
+  struct Case {
+    const char* what;
+    std::function<void()> make;  // the state of the folder
+    std::function<WriteResult()> change;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"a read-only target", [&] { chmod(target.c_str(), 0444); },
+       [&] { return ReplaceFileContents(target, "new"); },
+       "TARGET.USR cannot be written: Permission denied."},
+      {"a folder at the target",
+       [&] {
+         std::filesystem::remove(target);
+         std::filesystem::create_directory(target);
+       },
+       [&] { return CopyFileSafely(source, target); },
+       "TARGET.USR is a folder, not a plain file."},
+      {"a missing folder", [] {},
+       [&] {
+         return ReplaceFileContents(folder_.path() + "GONE/TARGET.USR", "new");
+       },
+       "TARGET.USR cannot be written: No such file or directory."},
+      {"a missing source", [&] { std::filesystem::remove(source); },
+       [&] { return CopyFileSafely(source, target); },
+       "SOURCE.BKP cannot be read: No such file or directory."},
+      {"a folder to delete",
+       [&] {
+         std::filesystem::remove(target);
+         std::filesystem::create_directory(target);
+       },
+       [&] { return RemoveFile(target); },
+       "TARGET.USR is a folder, not a plain file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(target);
+    folder_.Write("TARGET.USR", "old");
+    folder_.Write("SOURCE.BKP", "copy");
+    c.make();
+    const std::set<std::string> before = Names(folder_);
+    const WriteResult result = c.change();
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.problem, c.problem);
+    EXPECT_EQ(Names(folder_), before);
+    if (FileExists(target)) {
+      EXPECT_EQ(folder_.Read("TARGET.USR"), "old");
+    }
+  }
+
+  // Where a user may not write the folder, no file in it is written (the
+  // superuser writes anywhere).
+  if (geteuid() != 0) {
+    std::filesystem::remove_all(target);
+    folder_.Write("TARGET.USR", "old");
+    chmod(folder_.path().c_str(), 0555);
+    EXPECT_EQ(ReplaceFileContents(target, "new").problem,
+              "TARGET.USR cannot be written: Permission denied.");
+    chmod(folder_.path().c_str(), 0755);
+    EXPECT_EQ(folder_.Read("TARGET.USR"), "old");
+  }
+}
+
+// A write beyond the size the system allows (as on a full disk) fails with
+// the system's words for it; the file keeps its old image whole and no
+// temporary file is left.
+TEST_F(SafeWriteTest, AFileSizeLimitIsToldAndLosesNothing) {
+  const std::string old_image = Image(3000, 1);
+  const std::string target = folder_.Write("TARGET.USR", old_image);
+  const std::string source = folder_.Write("SOURCE.BKP", Image(9000, 2));
+  auto replace_and_copy = [&] {
+    for (const WriteResult& result :
+         {ReplaceFileContents(target, Image(6000, 3)),
+          CopyFileSafely(source, target)}) {
+      EXPECT_EQ(result.problem,
+                "TARGET.USR cannot be written: File too large.");
+    }
+  };
+  EXPECT_TRUE(testing_support::RunUnderFileSizeLimit(5000, replace_and_copy));
+  EXPECT_EQ(folder_.Read("TARGET.USR"), old_image);
+  EXPECT_EQ(Names(folder_),
+            (std::set<std::string>{"SOURCE.BKP", "TARGET.USR"}));
 }
 
 // A save cleans up the temporary files that a writer which has since died

@@ -243,6 +243,8 @@ TEST(ScoreTableTest, FailedSaveKeepsTheFileTellsThePlayerAndRetriesLater) {
   const platform::Screen& message = s.ScreenAtRead(0);
   EXPECT_TRUE(ScreenHas(message, "The player file could not be written!"));
   EXPECT_TRUE(ScreenHas(message, "This game's points were not stored."));
+  EXPECT_TRUE(
+      ScreenHas(message, "TOBREK.USR cannot be written: Input/output error."));
   EXPECT_EQ(s.TableNames(), (std::vector<std::string>{"YOU", "ME"}));
   EXPECT_EQ(s.shell().state.player_total, 100);
   EXPECT_EQ(s.shell().state.pending_points, 40);

@@ -435,6 +435,8 @@ TEST_F(StandingsTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     ASSERT_EQ(Reads().size(), before + 1);
     EXPECT_TRUE(
         ScreenHas(Reads().back(), "The standings file could not be written!"));
+    EXPECT_TRUE(ScreenHas(Reads().back(),
+                          "TOBREK.KVS cannot be written: Input/output error."));
     size_t files = 0;
     for (const auto& f :
          std::filesystem::directory_iterator(harness_.folder().path())) {
@@ -533,6 +535,9 @@ TEST_F(StandingsTest, UploadGoesOnWhateverTheUploaderDoes) {
               c.request_left);
     EXPECT_EQ(std::filesystem::exists(marker), c.ran);
     EXPECT_EQ(ScreenHas(Reads().back(), "request could not be written"),
+              c.fail_request);
+    EXPECT_EQ(ScreenHas(Reads().back(),
+                        "ZEPH cannot be written: Input/output error."),
               c.fail_request);
   }
 }

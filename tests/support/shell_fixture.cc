@@ -1,8 +1,13 @@
 #include "tests/support/shell_fixture.h"
 
+#include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -121,6 +126,22 @@ bool Plant(const PlantedKind& kind, const std::string& path,
       return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
   }
   return !error;
+}
+
+bool RunUnderFileSizeLimit(off_t max_bytes, const std::function<void()>& body) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(max_bytes),
+                       static_cast<rlim_t>(max_bytes)};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    body();
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
 }
 
 long long BytesReadByProcess() {

@@ -4,6 +4,9 @@
 #ifndef TESTS_SUPPORT_SHELL_FIXTURE_H_
 #define TESTS_SUPPORT_SHELL_FIXTURE_H_
 
+#include <sys/types.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -132,6 +135,13 @@ inline constexpr PlantedKind kPlantedKinds[] = {
 // cannot be made here (only the superuser makes a device node).
 bool Plant(const PlantedKind& kind, const std::string& path,
            const std::string& secret);
+
+// Runs `body` in a forked child process whose files may grow to `max_bytes`
+// at most: a write beyond that fails with "File too large" (the signal that
+// would end the process is ignored), much as a full disk fails one. Returns
+// whether the child ran to its end without a failed expectation; what the
+// child changed in memory stays in the child.
+bool RunUnderFileSizeLimit(off_t max_bytes, const std::function<void()>& body);
 
 // Returns the total bytes this process has pulled through read() so far,
 // or -1 when the system does not tell.
