@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/safe_write.h"
 #include "shell/hot_input.h"
+#include "shell/player_file.h"
 #include "shell/screen_primitives.h"
 #include "shell/title_menu.h"
 
@@ -58,11 +59,18 @@ bool ConfirmCopy(Shell& shell) {
 
 // Copies in the safe way (never a half-written target) and reports the
 // outcome in the box below the explanation, with why a failed copy failed
-// below the box; then waits and restores.
+// below the box; then waits and restores. The copy is one update under the
+// lock of the shared files, so another copy's update of the player file
+// comes wholly before or after it; without the lock nothing is copied.
 void CopyAndReport(Shell& shell, const std::string& from, const std::string& to,
                    const char* success, const char* failure) {
   DrawBox(shell, 17, 25, 21, 55, kBoxSingle, 1, 0);
-  const platform::WriteResult copied = platform::CopyFileSafely(from, to);
+  platform::WriteResult copied;
+  {
+    platform::UpdateLock lock(SharedFilesLockPath(shell));
+    copied = lock.held() ? platform::CopyFileSafely(from, to)
+                         : platform::WriteResult{lock.problem()};
+  }
   PrintTextAt(shell, 19, kCentred, copied ? success : failure, 15, 0);
   if (!copied) PrintTextAt(shell, 23, kCentred, copied.problem, 14, 0);
   ClearRowToEnd(shell, 24, 1, 0);
