@@ -127,6 +127,12 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
     entry.date.assign(record.last_played());
   }
 
+  // A credit for a record that is gone (another copy's Reset ALL Scores or
+  // monthly clearing removed it since the game was counted) has nowhere to
+  // go: the points go with the scores cleared, and the player is told.
+  const bool record_gone = originals.empty() && !player_key.empty() &&
+                           player_key != skipped_key &&
+                           CreditedTotal(shell, credit, 0, points) != 0;
   std::string why = lock_problem;
   if (!originals.empty() && why.empty()) why = file.Save(path).problem;
   lock.reset();
@@ -147,6 +153,9 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
   SortScoreTable(state.score_table);
   if (!stored) {
     ReportPointsNotStored(shell, "The player file could not be written!", why);
+  } else if (record_gone) {
+    ReportPointsNotStored(shell, "Your record is missing from the player file!",
+                          "");
   }
   return stored;
 }

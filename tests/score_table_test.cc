@@ -263,6 +263,53 @@ TEST(ScoreTableTest, FailedSaveKeepsTheFileTellsThePlayerAndRetriesLater) {
   EXPECT_EQ(s.shell().state.pending_points, 0);
 }
 
+// Another copy in the folder removed the player's record after this copy
+// counted the game: its Reset ALL Scores deleted the file, or its monthly
+// clearing began a new one without the player. The points have no record to
+// go to: the player is told, nothing is written for them, and they are not
+// kept for a later store. A store that would lose nothing says nothing.
+TEST(ScoreTableTest, PointsForARecordThatAnotherCopyRemovedAreTold) {
+  struct Case {
+    const char* what;
+    ProgramId id;
+    bool file_deleted;  // else a new month's file without the player
+    double points;
+    bool told;
+  };
+  const Case cases[] = {
+      {"points added, file deleted", ProgramId::kTobrek, true, 40, true},
+      {"points added, new month", ProgramId::kTobrek, false, 40, true},
+      {"running total stored, file deleted", ProgramId::kDunze, true, 40, true},
+      {"no points", ProgramId::kTobrek, true, 0, false},
+      {"a deduction", ProgramId::kTobrek, false, -30, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scores s(c.id);
+    s.WritePlayers({{"ME", 100}, {"YOU", 120}});
+    s.shell().current_player = "ME";
+    s.shell().state.player_total = 100;
+    if (c.file_deleted) {
+      std::filesystem::remove(s.harness().folder().path() +
+                              std::string(s.shell().params.player_file));
+    } else {
+      s.WritePlayers({{"NEWCOMER", 5}});
+    }
+    const std::string before = s.FileBytes();
+    if (c.told) s.script().Key(' ');
+    RunScoreRoutine(s.shell(), c.points);
+    EXPECT_EQ(s.script().steps_left(), 0u);
+    EXPECT_EQ(testing_support::ReadsShowing(
+                  s.script(), "Your record is missing from the player file!"),
+              c.told ? 1 : 0);
+    EXPECT_EQ(testing_support::ReadsShowing(
+                  s.script(), "This game's points were not stored."),
+              c.told ? 1 : 0);
+    EXPECT_EQ(s.FileBytes(), before);
+    EXPECT_EQ(s.shell().state.pending_points, 0);
+  }
+}
+
 TEST(TopPlayersTest, HeaderAndLinesFollowEachProgramsLayout) {
   struct Case {
     ProgramId id;
