@@ -122,14 +122,7 @@ void RecolourCells(Shell& shell, int row, int col, int count, int fg, int bg) {
   }
 }
 
-void ShowMessageScreen(Shell& shell, const MessageLines& lines,
-                       double timeout_seconds) {
-  const int timeout_ms =
-      timeout_seconds <= 0
-          ? 30000
-          : static_cast<int>(std::min(timeout_seconds * 1000.0, 86400000.0));
-  platform::Console& console = shell.console;
-  console.ScreenSave(kPopupScreenName);
+void DrawMessagePanel(Shell& shell, const MessageLines& lines) {
   shell.screen().SetCursorVisible(false);
   for (int row = 9; row <= 17; ++row) ClearRowSpan(shell, row, 11, 60, 0);
   DrawBox(shell, 9, 11, 17, 70, kBoxSingle, 12, 1);
@@ -142,6 +135,17 @@ void ShowMessageScreen(Shell& shell, const MessageLines& lines,
   WriteAt(shell, 11, std::max(line1_col, 1), line1);
   PrintTextAt(shell, 13, kCentred, FittedMessageLine(lines.line2), 15, 1);
   PrintTextAt(shell, 15, kCentred, FittedMessageLine(lines.line3), 15, 1);
+}
+
+void ShowMessageScreen(Shell& shell, const MessageLines& lines,
+                       double timeout_seconds) {
+  const int timeout_ms =
+      timeout_seconds <= 0
+          ? 30000
+          : static_cast<int>(std::min(timeout_seconds * 1000.0, 86400000.0));
+  platform::Console& console = shell.console;
+  console.ScreenSave(kPopupScreenName);
+  DrawMessagePanel(shell, lines);
   PrintTextAt(shell, 17, 34, "Press ANY Key", 14, 0);
 
   console.DiscardPendingInput();

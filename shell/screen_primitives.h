@@ -71,6 +71,10 @@ struct MessageLines {
   std::string line3;
 };
 
+// Draws the framed panel of a message screen with the three lines, and hides
+// the cursor; the screen is neither saved nor shown.
+void DrawMessagePanel(Shell& shell, const MessageLines& lines);
+
 // Shows the three message lines in a framed panel with "Press ANY Key" and
 // waits for a key, a click or the time-out (0 or less: 30 seconds); then
 // restores the screen.
