@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 
@@ -231,10 +229,7 @@ class HangUpClock : public platform::RealClock {
 // handlers stay its own.
 TEST(InGameTest, AHangUpDuringTheResultPopUpEndsTheRunOnceThePointsAreStored) {
   const auto started = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    platform::InstallTerminationHandlers();
+  const int status = testing_support::StatusOfChild([] {
     ShellHarness harness;
     harness.WriteConfig();
     harness.SetDraws({0.5});  // no extra-points game
@@ -244,23 +239,19 @@ TEST(InGameTest, AHangUpDuringTheResultPopUpEndsTheRunOnceThePointsAreStored) {
     platform::InstanceLock lock(harness.lock_folder());
     Platform platform{harness.script(),   clock, harness.random(),
                       harness.calendar(), lock,  harness.folder().path()};
-    int code = 2;  // the run did not end by the signal
     try {
       RunProgram(harness.params(), platform,
                  [](Shell& shell) { InstallTestGame(shell, 100, true); });
     } catch (const platform::Terminated& terminated) {
       const RecordFile<PlayerRecord> players = LoadPlayers(harness);
-      code = terminated.signal_number == SIGHUP && players.count() == 1 &&
+      return terminated.signal_number == SIGHUP && players.count() == 1 &&
                      players.Read(1).total_score() == 100
                  ? 0
                  : 1;
     }
-    _exit(code);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: points lost; 2: not ended";
+    return 2;  // the run did not end by the signal
+  });
+  EXPECT_EQ(status, 0) << "1: points lost; 2: not ended";
   EXPECT_LT(std::chrono::steady_clock::now() - started,
             std::chrono::milliseconds(testing_support::kTestGameResultMs));
 }

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/termination.h"
 #include "shell/records.h"
 
 namespace testing_support {
@@ -129,19 +130,14 @@ bool Plant(const PlantedKind& kind, const std::string& path,
 }
 
 bool RunUnderFileSizeLimit(off_t max_bytes, const std::function<void()>& body) {
-  const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{static_cast<rlim_t>(max_bytes),
-                       static_cast<rlim_t>(max_bytes)};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
-    body();
-    _exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
+  return StatusOfChild([&] {
+           signal(SIGXFSZ, SIG_IGN);
+           const rlimit limit{static_cast<rlim_t>(max_bytes),
+                              static_cast<rlim_t>(max_bytes)};
+           if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+           body();
+           return ::testing::Test::HasFailure() ? 1 : 0;
+         }) == 0;
 }
 
 long long BytesReadByProcess() {
@@ -202,6 +198,24 @@ int ReadsShowing(const platform::ScriptedTerminal& script,
     count += ScreenHas(screen, text) ? 1 : 0;
   }
   return count;
+}
+
+int StatusOfChild(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    platform::InstallTerminationHandlers();
+    int status = 255;
+    try {
+      status = body();
+    } catch (...) {
+    }
+    _exit(status);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    return -1;
+  }
+  return WEXITSTATUS(status);
 }
 
 }  // namespace testing_support

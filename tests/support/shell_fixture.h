@@ -172,6 +172,12 @@ inline int ReadsShowing(ShellHarness& harness, const std::string& text) {
   return ReadsShowing(harness.script(), text);
 }
 
+// Runs `body` in a child process with the termination handlers installed,
+// which then stay the child's own, and returns the status the child ends
+// with: what `body` returns (255 when an exception left it), or -1 when a
+// signal ended the child.
+int StatusOfChild(const std::function<int()>& body);
+
 }  // namespace testing_support
 
 #endif  // TESTS_SUPPORT_SHELL_FIXTURE_H_
