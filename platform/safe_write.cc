@@ -117,7 +117,8 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-UpdateLock::UpdateLock(const std::string& lock_path) {
+UpdateLock::UpdateLock(const std::string& lock_path, Clock& clock,
+                       const WaitNotice& notice) {
   // The lock is taken the same way through a descriptor opened for reading,
   // so a user who may not write the lock file can still take it.
   int open_error = 0;
@@ -134,17 +135,39 @@ UpdateLock::UpdateLock(const std::string& lock_path) {
     }
     return;
   }
-  while (flock(fd_, LOCK_EX) != 0) {
-    const int error = errno;
-    if (error != EINTR || PendingTermination() != 0) {
-      close(fd_);
-      fd_ = -1;
-      ThrowIfTerminationPending();
-      problem_ = BaseName(lock_path) +
-                 " could not be locked: " + std::strerror(error) + ".";
-      return;
-    }
+  int error = 0;
+  try {
+    error = Take(clock, notice);
+  } catch (...) {
+    close(fd_);  // no destructor runs for an object left unmade
+    throw;
   }
+  if (error != 0) {
+    close(fd_);
+    fd_ = -1;
+    problem_ = BaseName(lock_path) +
+               " could not be locked: " + std::strerror(error) + ".";
+  }
+}
+
+int UpdateLock::Take(Clock& clock, const WaitNotice& notice) {
+  const int64_t started = clock.NowMs();
+  bool shown = false;
+  int error = 0;
+  while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      error = errno;
+      break;
+    }
+    ThrowIfTerminationPending();
+    if (!shown && clock.NowMs() - started >= kNoticeAfterMs) {
+      shown = true;
+      if (notice.show) notice.show();
+    }
+    clock.Sleep(kPollMs);
+  }
+  if (shown && notice.hide) notice.hide();
+  return error;
 }
 
 UpdateLock::~UpdateLock() {

@@ -6,8 +6,11 @@
 #define PLATFORM_SAFE_WRITE_H_
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/clock.h"
 
 namespace platform {
 
@@ -47,11 +50,26 @@ WriteResult RemoveFile(const std::string& path);
 // taken: a link, a folder, a pipe or a device in its place is refused, as
 // anyone who may write the folder could plant one there to stop the copies
 // taking turns. Where the lock is not held, callers leave the shared files
-// alone and tell the player problem(). A termination signal ends the wait
-// (Terminated is thrown).
+// alone and tell the player problem().
+//
+// A lock held elsewhere is tried again every kPollMs of `clock`, so that a
+// termination signal ends the wait (Terminated is thrown) and the player can
+// be told: once the wait has lasted kNoticeAfterMs, notice.show is called,
+// and notice.hide when the lock is then taken or refused. A holder may keep
+// it for as long as it likes (a copy suspended in the middle of a save).
 class UpdateLock {
  public:
-  explicit UpdateLock(const std::string& lock_path);
+  static constexpr int kPollMs = 100;
+  static constexpr int kNoticeAfterMs = 1000;
+
+  // What a long wait shows; either may be empty.
+  struct WaitNotice {
+    std::function<void()> show;
+    std::function<void()> hide;
+  };
+
+  UpdateLock(const std::string& lock_path, Clock& clock,
+             const WaitNotice& notice = {});
   ~UpdateLock();
   UpdateLock(const UpdateLock&) = delete;
   UpdateLock& operator=(const UpdateLock&) = delete;
@@ -62,6 +80,10 @@ class UpdateLock {
   const std::string& problem() const { return problem_; }
 
  private:
+  // Takes the lock on fd_, waiting as above; returns 0, or the error that
+  // keeps it from being taken.
+  int Take(Clock& clock, const WaitNotice& notice);
+
   int fd_ = -1;
   std::string problem_;
 };

@@ -9,6 +9,7 @@
 #include "shell/hot_input.h"
 #include "shell/player_file.h"
 #include "shell/screen_primitives.h"
+#include "shell/shared_files_lock.h"
 #include "shell/title_menu.h"
 
 namespace shell {
@@ -67,7 +68,7 @@ void CopyAndReport(Shell& shell, const std::string& from, const std::string& to,
   DrawBox(shell, 17, 25, 21, 55, kBoxSingle, 1, 0);
   platform::WriteResult copied;
   {
-    platform::UpdateLock lock(SharedFilesLockPath(shell));
+    SharedFilesLock lock(shell);
     copied = lock.held() ? platform::CopyFileSafely(from, to)
                          : platform::WriteResult{lock.problem()};
   }

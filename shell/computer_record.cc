@@ -10,6 +10,7 @@
 #include "shell/player_file.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
+#include "shell/shared_files_lock.h"
 
 namespace shell {
 
@@ -26,7 +27,7 @@ void UpdatePlayerFile(Shell& shell,
                       const std::function<bool(PlayerFile& file)>& change) {
   std::string why;
   {
-    platform::UpdateLock lock(SharedFilesLockPath(shell));
+    SharedFilesLock lock(shell);
     if (!lock.held()) {
       why = lock.problem();
     } else {

@@ -10,6 +10,7 @@
 #include "platform/safe_write.h"
 #include "shell/score_table.h"
 #include "shell/screen_primitives.h"
+#include "shell/shared_files_lock.h"
 #include "shell/startup.h"
 
 namespace shell {
@@ -158,7 +159,7 @@ void ReportPlayerFileNotRead(Shell& shell, const std::string& consequence) {
 bool DeletePlayerFile(Shell& shell) {
   std::string why;
   {
-    platform::UpdateLock lock(SharedFilesLockPath(shell));
+    SharedFilesLock lock(shell);
     if (!lock.held()) {
       why = lock.problem();
     } else {
@@ -218,7 +219,7 @@ int UpdatePlayerRecord(
   std::string why;
   {
     // Held for this update only; the player is told of a failure after.
-    platform::UpdateLock lock(SharedFilesLockPath(shell));
+    SharedFilesLock lock(shell);
     if (!lock.held()) {
       why = lock.problem();
     } else {
@@ -294,7 +295,7 @@ bool PerformScoreMaintenance(Shell& shell) {
   {
     // Another copy may have cleared the file and begun the new month since
     // it was read: then that month's records stay.
-    platform::UpdateLock lock(SharedFilesLockPath(shell));
+    SharedFilesLock lock(shell);
     if (lock.held()) {
       RecordFile<PlayerRecord> file;
       const bool renewed =

@@ -19,7 +19,7 @@ std::string PlayerFilePath(const Shell& shell);
 
 // Returns the path of the lock file that every read-modify-write of the
 // files shared by copies of the program (the player file, the standings
-// file) holds with a platform::UpdateLock, so that two copies playing in one
+// file) holds with a SharedFilesLock, so that two copies playing in one
 // folder at once never lose each other's records.
 std::string SharedFilesLockPath(const Shell& shell);
 

@@ -15,6 +15,7 @@
 #include "shell/record_file.h"
 #include "shell/records.h"
 #include "shell/screen_primitives.h"
+#include "shell/shared_files_lock.h"
 #include "shell/standings.h"
 
 namespace shell {
@@ -77,8 +78,8 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
   // A credit is one locked update of the file as it is now; the player's
   // record is found in it by name. Without the lock nothing is written, as
   // another copy could be updating the file meanwhile.
-  std::optional<platform::UpdateLock> lock;
-  if (crediting) lock.emplace(SharedFilesLockPath(shell));
+  std::optional<SharedFilesLock> lock;
+  if (crediting) lock.emplace(shell);
   const std::string lock_problem = lock ? lock->problem() : std::string();
   RecordFile<PlayerRecord> file;
   if (!file.Load(path)) {

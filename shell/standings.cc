@@ -18,6 +18,7 @@
 #include "shell/player_file.h"
 #include "shell/record_file.h"
 #include "shell/screen_primitives.h"
+#include "shell/shared_files_lock.h"
 
 namespace shell {
 namespace {
@@ -143,8 +144,7 @@ void UpdateStandingsFile(Shell& shell) {
   const std::string path = StandingsFilePath(shell);
   // One locked update of the file as it is now, so that another copy's
   // update in the meantime is not lost.
-  std::optional<platform::UpdateLock> lock(std::in_place,
-                                           SharedFilesLockPath(shell));
+  std::optional<SharedFilesLock> lock(std::in_place, shell);
   if (!lock->held()) {
     const std::string why = lock->problem();
     lock.reset();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/safe_write.h"
 #include "tests/support/shell_fixture.h"
 
@@ -177,6 +178,7 @@ TEST_F(FilesTest, OnlyPlainFilesAreReadOrWritten) {
   const std::string secret = Write("secret", "root:x:0:0\r\n");
   ASSERT_EQ(chmod(secret.c_str(), 0600), 0);
   const std::string copy = Write("copy", "kept");
+  VirtualClock clock;
   for (const PlantedKind& kind : kPlantedKinds) {
     SCOPED_TRACE(kind.name);
     const std::string path = dir_ + kind.name;
@@ -197,7 +199,7 @@ TEST_F(FilesTest, OnlyPlainFilesAreReadOrWritten) {
     EXPECT_FALSE(CopyFileSafely(copy, path));
     {
       // Copies that meet such a lock file take no turns at it: they are told.
-      const UpdateLock lock(path);
+      const UpdateLock lock(path, clock);
       EXPECT_FALSE(lock.held());
       EXPECT_EQ(lock.problem(), refusal);
     }
@@ -211,7 +213,7 @@ TEST_F(FilesTest, OnlyPlainFilesAreReadOrWritten) {
   EXPECT_EQ(UnreadableFileProblem(copy, 4), "");
   EXPECT_EQ(UnreadableFileProblem(copy, 3), "copy is too large to be read.");
   EXPECT_EQ(UnreadableFileProblem(dir_ + "missing", 80), "");
-  const UpdateLock lock(dir_ + "TOBREK.LCK");
+  const UpdateLock lock(dir_ + "TOBREK.LCK", clock);
   EXPECT_TRUE(lock.held());
   EXPECT_EQ(lock.problem(), "");
 }

@@ -1,0 +1,42 @@
+// The lock that copies of a program sharing one folder take in turn around
+// every update of the files they share (the player file, the standings
+// file). A copy that has to wait for it tells the player so.
+#ifndef SHELL_SHARED_FILES_LOCK_H_
+#define SHELL_SHARED_FILES_LOCK_H_
+
+#include <string>
+
+#include "platform/safe_write.h"
+#include "platform/screen.h"
+#include "shell/shell.h"
+
+namespace shell {
+
+// Holds the lock at SharedFilesLockPath for the object's life (see
+// platform::UpdateLock). While another copy holds it, a message panel over
+// the screen names the lock file and says that the game goes on by itself;
+// the screen is put back once the lock is taken. A termination signal ends
+// the wait (platform::Terminated is thrown).
+class SharedFilesLock {
+ public:
+  explicit SharedFilesLock(Shell& shell);
+  SharedFilesLock(const SharedFilesLock&) = delete;
+  SharedFilesLock& operator=(const SharedFilesLock&) = delete;
+
+  bool held() const { return lock_.held(); }
+  // Empty while the lock is held; otherwise why it is not.
+  const std::string& problem() const { return lock_.problem(); }
+
+ private:
+  void ShowWaiting();
+  void HideWaiting();
+
+  Shell& shell_;
+  const std::string path_;
+  platform::Screen covered_;   // the screen under the waiting notice
+  platform::UpdateLock lock_;  // made last: the notice needs the above
+};
+
+}  // namespace shell
+
+#endif  // SHELL_SHARED_FILES_LOCK_H_
