@@ -113,6 +113,8 @@ TEST_F(InstanceLockTest, TitlesBecomeSafeFileNamesInTheFolder) {
 TEST_F(InstanceLockTest, AFolderOthersCouldPlantCountsAsFreeAndSaysWhy) {
   fs::create_directory(dir_ + "/open");
   chmod((dir_ + "/open").c_str(), 0777);
+  fs::create_directory(dir_ + "/group");
+  chmod((dir_ + "/group").c_str(), 0770);
   fs::create_directory_symlink(dir_, dir_ + "/link");
   struct Case {
     std::string folder;
@@ -121,6 +123,7 @@ TEST_F(InstanceLockTest, AFolderOthersCouldPlantCountsAsFreeAndSaysWhy) {
   std::vector<Case> cases = {
       {dir_ + "/missing", "No such file"},
       {dir_ + "/open", "may be written by other users"},
+      {dir_ + "/group", "may be written by other users"},
       {dir_ + "/link", "is not a folder"},
       {dir_, ""},
   };
@@ -137,9 +140,12 @@ TEST_F(InstanceLockTest, AFolderOthersCouldPlantCountsAsFreeAndSaysWhy) {
         << c.folder << ": " << lock.problem();
     EXPECT_EQ(lock.problem().empty(), *c.problem == '\0') << c.folder;
   }
-  // Nothing was made through the link or in the open folder.
-  EXPECT_FALSE(fs::exists(dir_ + "/open/morvane-Mulvex-" +
-                          std::to_string(getuid()) + ".lock"));
+  // Nothing was made through the link or in the open folders.
+  for (const char* open : {"/open", "/group"}) {
+    EXPECT_FALSE(fs::exists(dir_ + open + "/morvane-Mulvex-" +
+                            std::to_string(getuid()) + ".lock"))
+        << open;
+  }
 }
 
 // Sets an environment variable for the object's life.
