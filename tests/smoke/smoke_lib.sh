@@ -1,5 +1,11 @@
 # Helpers for driving a real program in tmux as a player would.
 # Each script sources this file and gets its own tmux server.
+#
+# A machine busy with other work slows the program and the script alike:
+# every wait polls the screen against a clock with a generous deadline
+# rather than counting tries, and a screen is read with one process and
+# picked apart in the shell, since each process started costs far more
+# there than on a quiet machine.
 
 set -euo pipefail
 
@@ -7,7 +13,6 @@ SMOKE_SOCKET="smoke-$$"
 SMOKE_DIR=$(mktemp -d)
 # The programs' single-instance locks go here, apart from anyone playing.
 export XDG_RUNTIME_DIR="$SMOKE_DIR"
-trap 'tmux -L "$SMOKE_SOCKET" kill-server 2>/dev/null || true; rm -rf "$SMOKE_DIR"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
@@ -15,6 +20,22 @@ fail() {
   tmux -L "$SMOKE_SOCKET" capture-pane -p -t "${SMOKE_TARGET:-play}" >&2 || true
   exit 1
 }
+
+# The run's own time limit, below the one at which the test runner kills
+# it: past it the run fails here and still ends its tmux server and the
+# program in it, which a kill from outside would leave running.
+SMOKE_LIMIT=${SMOKE_LIMIT:-105}
+(
+  trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+  sleep "$SMOKE_LIMIT" &
+  sleeper=$!
+  wait "$sleeper" && kill -TERM $$
+) >/dev/null 2>&1 &
+SMOKE_WATCHDOG=$!
+trap 'fail "no end within $SMOKE_LIMIT s"' TERM
+trap 'kill "$SMOKE_WATCHDOG" 2>/dev/null || true
+  tmux -L "$SMOKE_SOCKET" kill-server 2>/dev/null || true
+  rm -rf "$SMOKE_DIR"' EXIT
 
 # stage_program PLAY_DIR NAME: copies the staged program into a scratch folder.
 stage_program() {
@@ -38,25 +59,64 @@ start_program() {
 
 screen_text() { tmux -L "$SMOKE_SOCKET" capture-pane -p -t "${1:-play}"; }
 
-# wait_for TEXT [SESSION]: waits up to 10 s for the text on the screen.
-wait_for() {
-  local i
-  for i in $(seq 1 100); do
-    if screen_text "${2:-play}" | grep -qF -- "$1"; then return 0; fi
+# How long one wait for the program may last. Its own pauses last a few
+# seconds; the rest is room for a loaded machine.
+SMOKE_PATIENCE=30
+
+# poll CHECK [ARG...]: runs CHECK every tenth of a second until it succeeds
+# or SMOKE_PATIENCE seconds have passed; the status says which.
+poll() {
+  local deadline=$((SECONDS + SMOKE_PATIENCE))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
     sleep 0.1
   done
-  SMOKE_TARGET=${2:-play} fail "'$1' never appeared"
 }
 
-# wait_gone TEXT [SESSION]: waits up to 10 s for the text to leave the screen.
-wait_gone() {
-  local i
-  for i in $(seq 1 100); do
-    if ! screen_text "${2:-play}" | grep -qF -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  SMOKE_TARGET=${2:-play} fail "'$1' never went away"
+# shows TEXT [SESSION], lacks TEXT [SESSION]: whether the text is on the
+# screen, or not.
+shows() { [[ $(screen_text "${2:-play}") == *"$1"* ]]; }
+lacks() { ! shows "$@"; }
+
+# wait_for TEXT [SESSION]: waits for the text on the screen.
+wait_for() {
+  poll shows "$1" "${2:-play}" ||
+    SMOKE_TARGET=${2:-play} fail "'$1' never appeared"
 }
+
+# wait_gone TEXT [SESSION]: waits for the text to leave the screen.
+wait_gone() {
+  poll lacks "$1" "${2:-play}" ||
+    SMOKE_TARGET=${2:-play} fail "'$1' never went away"
+}
+
+# grab [SESSION]: reads the screen once into rows[1..25], the rows of the
+# game's 80x25 screen, which starts below row $top and right of column
+# $left of the window; cells count characters in the caller's locale. Sets
+# cursor to "ROW COL" of the game's screen where the program shows its
+# cursor, "hidden" when it does not.
+rows=()
+cursor=""
+grab() {
+  local lines r line flag y x
+  mapfile -t lines < <(tmux -L "$SMOKE_SOCKET" capture-pane -p -t "${1:-play}" \; \
+    display-message -p -t "${1:-play}" '#{cursor_flag} #{cursor_y} #{cursor_x}')
+  rows=("")
+  for ((r = 0; r < 25; r++)); do
+    line=${lines[top + r]-}
+    rows+=("${line:left:80}")
+  done
+  read -r flag y x <<<"${lines[*]: -1}"
+  if [ "$flag" = 1 ]; then
+    cursor="$((y - top + 1)) $((x - left + 1))"
+  else
+    cursor=hidden
+  fi
+}
+
+# cell ROW COL [LENGTH]: sets got to the text at a cell of the game's screen
+# as last grabbed (one character unless LENGTH says more).
+cell() { got=${rows[$1]:$2-1:${3:-1}}; }
 
 send_keys() { tmux -L "$SMOKE_SOCKET" send-keys -t "$1" "${@:2}"; }
 
@@ -70,21 +130,26 @@ type_slowly() {
   done
 }
 
-# play_out_extra_points: an extra-points game may follow a game; stops the
-# box game at once and closes the dice game, until the next game is offered.
+# play_out_extra_points [STEP]: an extra-points game may follow a game;
+# stops the box game at once and closes the dice game, until the next game
+# is offered. STEP, when given, sees each screen first and returns 0 when
+# it has answered it.
 play_out_extra_points() {
-  local i screen
-  for i in $(seq 1 60); do
+  local deadline=$((SECONDS + 2 * SMOKE_PATIENCE)) screen
+  while ((SECONDS < deadline)); do
     screen=$(screen_text)
-    if grep -q "Want To Play Another Game" <<<"$screen"; then break; fi
-    if grep -q "Pick a BOX" <<<"$screen"; then
+    if [ -n "${1:-}" ] && "$1" "$screen"; then
+      :
+    elif [[ $screen == *"Want To Play Another Game"* ]]; then
+      return 0
+    elif [[ $screen == *"Pick a BOX"* ]]; then
       type_slowly S
-    elif grep -q "Press \[ENTER\] to Continue" <<<"$screen"; then
+    elif [[ $screen == *"Press [ENTER] to Continue"* ]]; then
       send_keys play Enter
     fi
     sleep 0.5
   done
-  wait_for "Want To Play Another Game?"
+  fail "'Want To Play Another Game?' never appeared"
 }
 
 # stored_total FILE [RECORD]: the total of a player file's record (the
@@ -119,12 +184,8 @@ click() {
 
 # wait_status DIR SESSION: waits for the program to end; prints its status.
 wait_status() {
-  local i
-  for i in $(seq 1 100); do
-    if [ -s "$1/status.$2" ]; then cat "$1/status.$2"; return 0; fi
-    sleep 0.1
-  done
-  SMOKE_TARGET=$2 fail "the program did not end"
+  poll test -s "$1/status.$2" || SMOKE_TARGET=$2 fail "the program did not end"
+  cat "$1/status.$2"
 }
 
 # end_with_enter DIR: leaves the play session's last screen with Enter; the
