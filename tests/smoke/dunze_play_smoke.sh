@@ -11,39 +11,28 @@ dir=$(stage_program "$1" dunze)
 start_program "$dir" dunze 100 40
 top=7 left=10  # where the 80x25 screen starts in the 100x40 window
 
-screen=""
-# grab: keeps the game's 25 rows for `cell`.
-grab() { screen=$(screen_text | sed -n "$((top + 1)),$((top + 25))p"); }
-# cell ROW COL LEN: the text at a cell of the game's screen as last grabbed.
-cell() {
-  local line
-  line=$(sed -n "$1p" <<<"$screen")
-  echo "${line:left+$2-1:$3}"
-}
-# number ROW COL: a two-column number at a cell, 0 when none shows.
+# number ROW COL: sets num to the two-column number at a cell of the screen
+# as last grabbed, 0 when none shows.
 number() {
-  local text
-  text=$(cell "$1" "$2" 2 | tr -dc '0-9')
-  echo "${text:-0}"
+  cell "$1" "$2" 2
+  num=${got//[^0-9]/}
+  num=$((10#${num:-0}))
 }
 # tap ROW COL: a click on a cell of the game's screen.
 tap() { click play $((top + $1)) $((left + $2)); }
 
-# The slot a card belongs in (the ranges of 6 that the slots cover) when the
-# slot's own card does not: 0 otherwise.
+# wanted_slot CARD: sets slot to the slot the card belongs in (the ranges of
+# 6 that the slots cover) when the slot's own card does not: 0 otherwise.
 wanted_slot() {
-  local card=$1 slot low high held
-  for slot in $(seq 1 10); do
+  local card=$1 low high held
+  for ((slot = 1; slot <= 10; slot++)); do
     low=$((6 * slot - 5)) high=$((6 * slot + 1))
     ((slot == 10)) && high=60
     ((card >= low && card <= high)) || continue
     held=${rack[slot]}
-    if ((held < low || held > high)); then
-      echo "$slot"
-      return
-    fi
+    ((held < low || held > high)) && return
   done
-  echo 0
+  slot=0
 }
 
 # answer_slot SLOT HOW: names a slot by a click on it or by its number typed.
@@ -59,23 +48,41 @@ answer_slot() {
 
 log_in_new_player "smoke tester"
 
+# ready: grabs the screen; true at the move prompt or once the hand is over.
+hand_over='Want To Play Another Game|CONGRATULATIONS|SORRY|DRAW'
+ready() {
+  grab
+  [[ ${rows[*]} =~ $hand_over ]] && return 0
+  cell 19 62 18
+  [ "$got" = "[Take Discard (-)]" ] || return 1
+  cell 24 62 12
+  [ "$got" = "Your Choice:" ]
+}
+
+# drawn_shown: grabs the screen; true once the drawn card shows on the deck.
+drawn_shown() {
+  grab
+  number 9 52
+  ((num > 0))
+}
+
 moves=0
+declare -a rack
 for turn in $(seq 1 80); do
-  # The move prompt, or the end of the hand.
-  for i in $(seq 1 100); do
-    grab
-    grep -qE "Want To Play Another Game|CONGRATULATIONS|SORRY|DRAW" <<<"$screen" && break 2
-    [ "$(cell 19 62 18)" = "[Take Discard (-)]" ] && [ "$(cell 24 62 12)" = "Your Choice:" ] && break
-    sleep 0.1
+  poll ready || fail "no move prompt"
+  [[ ${rows[*]} =~ $hand_over ]] && break
+  for ((slot = 1; slot <= 10; slot++)); do
+    number $((22 - 2 * slot)) $((24 + 2 * slot))
+    rack[slot]=$num
   done
-  declare -a rack
-  for slot in $(seq 1 10); do rack[slot]=$(number $((22 - 2 * slot)) $((24 + 2 * slot))); done
-  discard=$(number 18 52)
-  if [ "$(cell 21 62 18)" != "[Draw Card    (+)]" ]; then
+  number 18 52
+  discard=$num
+  cell 21 62 18
+  if [ "$got" != "[Draw Card    (+)]" ]; then
     send_keys play -l Q  # the deck is used up: the hand ends by points
     break
   fi
-  slot=$(wanted_slot "$discard")
+  wanted_slot "$discard"
   moves=$((moves + 1))
   if ((slot > 0)); then
     if ((turn % 2 == 0)); then tap 18 52; else send_keys play -l "-"; fi
@@ -84,10 +91,8 @@ for turn in $(seq 1 80); do
   else
     if ((turn % 2 == 0)); then tap 9 50; else send_keys play -l "+"; fi
     wait_for "Replace Which Card?"
-    sleep 0.1
-    grab
-    drawn=$(number 9 52)
-    slot=$(wanted_slot "$drawn")
+    poll drawn_shown || fail "the drawn card never showed"
+    wanted_slot "$num"
     if ((slot > 0)); then
       answer_slot "$slot" "$turn"
     elif ((turn % 2 == 0)); then
@@ -103,7 +108,7 @@ done
 wait_for "Want To Play Another Game?"
 send_keys play -l N
 wait_for "TOP          PLAYERS"
-sleep 0.3
+wait_for "Press [ENTER] to Continue"  # the list is drawn before it
 player_shown=$(listed_total "SMOKE TESTER")
 computer_shown=$(listed_total "COMPUTER PLAYER")
 end_with_enter "$dir"
