@@ -9,52 +9,74 @@ dir=$(stage_program "$1" vashmor)
 start_program "$dir" vashmor 100 40
 top=7 left=10  # where the 80x25 screen starts in the 100x40 window
 
-# The screen as plain ASCII: blocks (full or half) become '#', every other
-# drawing character '+', so each cell is one byte whatever the locale.
-ascii_screen() { screen_text | perl -CSD -Mutf8 -pe 'tr/█▌▐/###/; s/[^\x00-\x7f]/+/g'; }
-
-# load_screen: reads the screen once into rows[1..25], columns 1-80.
-rows=()
+# load_screen: grabs the screen as plain ASCII: blocks (full or half) become
+# '#', every other drawing character '+', so each cell is one character in
+# any locale; rows shorter than 80 columns are filled with blanks.
 load_screen() {
-  local lines=() r row
-  mapfile -t lines < <(ascii_screen)
-  rows=("")
+  local LC_ALL=C.UTF-8 r row
+  grab
   for ((r = 1; r <= 25; r++)); do
-    printf -v row '%-80.80s' "${lines[top + r - 1]:left:80}"
-    rows+=("$row")
+    row=${rows[r]//[█▌▐]/#}
+    printf -v 'rows[r]' '%-80s' "${row//[^[:ascii:]]/+}"
   done
 }
 
-# Box geometry: box i (1-25) is named by letter 64 + i and stands at
-# (box_row, box_col), five boxes down each of five columns.
+# Box geometry: box i (1-25) is named by letter 64 + i and has its top-left
+# corner at (r, c) of the screen, five boxes down each of five columns.
 letters=ABCDEFGHIJKLMNOPQRSTUVWXY
-box_row() { echo $((1 + 4 * (($1 - 1) % 5))); }
-box_col() { echo $((1 + 11 * (($1 - 1) / 5))); }
+# corner I: sets r and c to the top-left corner of box I.
+corner() { r=$((1 + 4 * (($1 - 1) % 5))) c=$((1 + 11 * (($1 - 1) / 5))); }
 
 # on_board I: whether box I still shows its frame (its top-left corner: the
 # guess box may cover its letter).
 on_board() {
-  local r=$((1 + 4 * (($1 - 1) % 5))) c=$((1 + 11 * (($1 - 1) / 5)))
+  local r c
+  corner "$1"
   [ "${rows[r]:c-1:1}" = "+" ]
 }
 
-# prize_of I: the prize shown inside box I, blanks trimmed (empty if none).
+# prize_of I: sets prize to the prize shown inside box I, blanks trimmed
+# (empty if none).
 prize_of() {
-  local r=$((1 + 4 * (($1 - 1) % 5))) c=$((1 + 11 * (($1 - 1) / 5)))
-  local text=${rows[r + 1]:c:9}
-  text=${text#"${text%%[! ]*}"}
-  echo "${text%"${text##*[! ]}"}"
+  local r c
+  corner "$1"
+  prize=${rows[r + 1]:c:9}
+  prize=${prize#"${prize%%[! ]*}"}
+  prize=${prize%"${prize##*[! ]}"}
 }
 
 # open_box I HOW: opens box I by a click on its letter or by its key.
 open_box() {
   local r c
   if [ "$2" = click ]; then
-    r=$(box_row "$1") c=$(box_col "$1")
+    corner "$1"
     click play $((top + r + 3)) $((left + c + 9))
   else
     send_keys play -l "${letters:$1-1:1}"
   fi
+}
+
+# turn_ready: loads the screen; true at the next turn's prompt, or at the
+# guess box once one box is left.
+turn_ready() {
+  load_screen
+  [[ ${rows[20]} == *"Choose 1st Box:  "* || ${rows[19]}${rows[20]} == *"Solve The Puzzle"* ]]
+}
+
+# first_shown: loads the screen; true once the first box shows its prize
+# and the second box is asked for.
+first_shown() {
+  load_screen
+  prize_of "$first"
+  [ -n "$prize" ] && [[ ${rows[*]} == *"2nd Box:"* ]]
+}
+
+# second_seen: loads the screen; true once the second box shows its prize,
+# or once the turn is settled without its having been seen.
+second_seen() {
+  load_screen
+  prize_of "$second"
+  [ -n "$prize" ] || [[ ${rows[*]} != *"2nd Box:"* ]]
 }
 
 log_in_new_player "memory tester"
@@ -63,17 +85,10 @@ declare -A known=()  # box number -> the prize seen in it
 turns=0 misses=0
 how=click
 while :; do
-  # The next turn's prompt, or the guess box once one box is left.
-  for k in $(seq 1 100); do
-    load_screen
-    [[ ${rows[20]} == *"Choose 1st Box:  "* ]] && break
-    [[ ${rows[19]}${rows[20]} == *"Solve The Puzzle"* ]] && break
-    sleep 0.1
-  done
+  poll turn_ready || fail "no prompt for a box"
   [[ ${rows[19]}${rows[20]} == *"Solve The Puzzle"* ]] && break
-  [[ ${rows[20]} == *"Choose 1st Box:  "* ]] || fail "no prompt for a box"
   board=()
-  for i in $(seq 1 25); do on_board "$i" && board+=("$i"); done
+  for ((i = 1; i <= 25; i++)); do on_board "$i" && board+=("$i"); done
   ((${#board[@]} > 1)) || fail "one box left but no guess box"
 
   # A pair already known (equal prizes, or the wild card with any box)?
@@ -95,14 +110,7 @@ while :; do
   fi
 
   open_box "$first" "$how"
-  wait_for "2nd Box:"
-  for k in $(seq 1 20); do
-    load_screen
-    prize=$(prize_of "$first")
-    [ -n "$prize" ] && break
-    sleep 0.1
-  done
-  [ -n "$prize" ] || fail "box ${letters:first-1:1} showed no prize"
+  poll first_shown || fail "box ${letters:first-1:1} showed no prize"
   known[$first]=$prize
 
   if [ -z "$second" ]; then
@@ -128,14 +136,8 @@ while :; do
   [ "$how" = click ] && how=key || how=click
   open_box "$second" "$how"
   # The second prize shows for a second before the turn is settled.
-  for k in $(seq 1 30); do
-    load_screen
-    shown=$(prize_of "$second")
-    [ -n "$shown" ] && break
-    sleep 0.05
-  done
-  [ -n "$shown" ] && known[$second]=$shown
-  wait_gone "2nd Box:"
+  poll second_seen || fail "the turn was never settled"
+  [ -n "$prize" ] && known[$second]=$prize
   turns=$((turns + 1))
   ((turns < 80)) || fail "no end after $turns turns"
 done
@@ -144,37 +146,39 @@ done
 # lines the removed boxes uncovered (rows 1-19, six cells from the column's
 # left edge + 2), as F(ull), L(eft), R(ight) or B(oth) bars.
 shapes=(FBBBF RRRRR FRFLF FRFRF BBFRR FLFRF LLFBF FBBRR FBFBF FBFRR)
-image_of() {  # image_of D: the 19 bars of digit D, top first
-  local s=${shapes[$1]} out="" k
-  for k in $(seq 1 19); do
-    if ((k == 1)); then out+=${s:0:1}
-    elif ((k <= 9)); then out+=${s:1:1}
-    elif ((k == 10)); then out+=${s:2:1}
-    elif ((k <= 18)); then out+=${s:3:1}
-    else out+=${s:4:1}; fi
+images=()  # per digit, its 19 bars, top first
+for d in 0 1 2 3 4 5 6 7 8 9; do
+  shape=${shapes[d]} image=""
+  for ((k = 1; k <= 19; k++)); do
+    if ((k == 1)); then image+=${shape:0:1}
+    elif ((k <= 9)); then image+=${shape:1:1}
+    elif ((k == 10)); then image+=${shape:2:1}
+    elif ((k <= 18)); then image+=${shape:3:1}
+    else image+=${shape:4:1}; fi
   done
-  echo "$out"
-}
-bar_at() {  # bar_at ROW COL: the bar of six cells from (ROW, COL)
+  images+=("$image")
+done
+bar_at() {  # bar_at ROW COL: sets bar to the bar of six cells from (ROW, COL)
   local cells=${rows[$1]:$2-1:6}
-  if [ "${cells:2:1}" = "#" ]; then echo F
-  elif [ "${cells:0:1}" = "#" ] && [ "${cells:5:1}" = "#" ]; then echo B
-  elif [ "${cells:0:1}" = "#" ]; then echo L
-  else echo R; fi
+  if [ "${cells:2:1}" = "#" ]; then bar=F
+  elif [ "${cells:0:1}" = "#" ] && [ "${cells:5:1}" = "#" ]; then bar=B
+  elif [ "${cells:0:1}" = "#" ]; then bar=L
+  else bar=R; fi
 }
 load_screen
 candidates=()  # per board column, the digits that fit what is seen
 for c in 0 1 2 3 4; do
   fits=""
   for d in 0 1 2 3 4 5 6 7 8 9; do
-    image=$(image_of "$d") ok=1
+    image=${images[d]} ok=1
     for r in 0 1 2 3 4; do
       i=$((5 * c + r + 1))
       on_board "$i" && continue
       for k in 0 1 2 3; do
         line=$((4 * r + k + 1))
         ((line <= 19)) || continue
-        [ "$(bar_at "$line" $((11 * c + 3)))" = "${image:line-1:1}" ] || { ok=0; break 2; }
+        bar_at "$line" $((11 * c + 3))
+        [ "$bar" = "${image:line-1:1}" ] || { ok=0; break 2; }
       done
     done
     ((ok)) && fits+=$d
@@ -182,6 +186,13 @@ for c in 0 1 2 3 4; do
   [ -n "$fits" ] || fail "no digit fits board column $((c + 1))"
   candidates+=("$fits")
 done
+
+# guess_told: true once a guess is answered: the game won, or the guess box
+# again.
+guess_told() {
+  screen=$(screen_text)
+  [[ $screen == *"CONGRATULATIONS!"* || $screen == *"Solve The Puzzle"* ]]
+}
 
 guesses=0
 for a in $(grep -o . <<<"${candidates[0]}"); do
@@ -194,14 +205,10 @@ for e in $(grep -o . <<<"${candidates[4]}"); do
   send_keys play Enter
   guesses=$((guesses + 1))
   wait_gone "Solve The Puzzle"
-  for k in $(seq 1 100); do
-    screen=$(screen_text)
-    grep -qE "CONGRATULATIONS!|Solve The Puzzle" <<<"$screen" && break
-    sleep 0.1
-  done
-  grep -q "CONGRATULATIONS!" <<<"$screen" && break 5
+  poll guess_told || fail "the guess $a$b$c$d$e was never answered"
+  [[ $screen == *"CONGRATULATIONS!"* ]] && break 5
 done; done; done; done; done
-grep -q "CONGRATULATIONS!" <<<"$screen" || fail "no guess was right (${candidates[*]})"
+[[ $screen == *"CONGRATULATIONS!"* ]] || fail "no guess was right (${candidates[*]})"
 number="$a$b$c$d$e"
 
 play_out_extra_points
