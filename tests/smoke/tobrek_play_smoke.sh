@@ -9,43 +9,40 @@ dir=$(stage_program "$1" tobrek)
 start_program "$dir" tobrek 100 40
 top=7 left=10  # where the 80x25 screen starts in the 100x40 window
 
-# screen_row N: row N of the game's screen (1-25), columns 1-80.
-screen_row() { screen_text | sed -n "$((top + $1))p" | cut -c"$((left + 1))-$((left + 80))"; }
-
 log_in_new_player "smoke tester"
 
+# entry_is TEXT: grabs the screen; true when the entry field, (20, 56) of
+# the game's screen, begins with TEXT.
+entry_is() {
+  grab
+  cell 20 56
+  [ "$got" = "$1" ]
+}
+
+# awaits_entry: grabs the screen; true when the program waits for input with
+# nothing entered: its cursor shows at the start of the entry field.
+awaits_entry() {
+  grab
+  [ "$cursor" = "20 56" ]
+}
+
 # A sum that no roll makes brings up a pop-up; afterwards the cursor shows
-# at the entry field, (20, 56) of the game's screen.
+# at the entry field.
 wait_for "Option or Number(s) to Remove"
 type_slowly 1
 send_keys play Enter
 wait_for "Equal To The Die Total!"
 wait_gone "Equal To The Die Total!"
-sleep 0.3
-cursor=$(tmux -L "$SMOKE_SOCKET" display-message -p -t play \
-  '#{cursor_flag} #{cursor_x},#{cursor_y}')
-[ "$cursor" = "1 $((left + 55)),$((top + 19))" ] ||
-  fail "the cursor after the pop-up is '$cursor'"
-
-# wait_for_entry TEXT: waits up to 3 s for the first character of the entry
-# field, (20, 56) of the game's screen, to be TEXT.
-wait_for_entry() {
-  local i line
-  for i in $(seq 1 30); do
-    line=$(screen_row 20)
-    [ "${line:55:1}" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+poll awaits_entry || fail "the cursor after the pop-up is at '$cursor'"
 
 # A click that brings a pop-up, then a click that must act: a board number
 # that is not the dice total and the ENTER button (a sum no roll makes),
 # then the same number again, which must be echoed in the entry field.
-total=$(screen_text | grep -oE "Die Total: +[0-9]+" | grep -oE "[0-9]+$")
-line=$(screen_row 8)
+total=${rows[19]##*Die Total:}
+total=${total//[^0-9]/}
 for col in 20 22 24; do
-  digit=${line:col-1:1}
+  cell 8 "$col"
+  digit=$got
   if [[ $digit =~ [1-9] ]] && ((digit != total)); then break; fi
 done
 [[ $digit =~ [1-9] ]] && ((digit != total)) || fail "no board number to click"
@@ -54,28 +51,36 @@ click play $((top + 10)) $((left + 55))  # the ENTER button
 wait_for "Equal To The Die Total!"
 wait_gone "Equal To The Die Total!"
 click play $((top + 8)) $((left + col))
-wait_for_entry "$digit" || fail "the click after the pop-up was not echoed"
+poll entry_is "$digit" || fail "the click after the pop-up was not echoed"
 click play $((top + 8)) $((left + 60))  # the Backspace button takes it back
-wait_for_entry " " || fail "the Backspace button did not take the number back"
+poll entry_is " " || fail "the Backspace button did not take the number back"
 
+# turn_ready: grabs the screen; true once the game is over, or once it waits
+# for numbers with nothing entered and the board, the markers or the total
+# differ from $before (the last move was taken).
+game_over='Want To Play Another Game|CONGRATULATIONS|no score|E X T R A|BONUS Round'
+turn_ready() {
+  awaits_entry && [ "${rows[8]}${rows[10]}${rows[12]}${rows[19]}" != "$before" ] ||
+    [[ ${rows[*]} =~ $game_over ]]
+}
+
+before=""
 for pass in $(seq 1 60); do
-  wait_for "Now Playing"
-  sleep 0.3
-  screen=$(screen_text)
-  if grep -qE "Want To Play Another Game|CONGRATULATIONS|no score|E X T R A|BONUS Round" <<<"$screen"; then
-    break
-  fi
-  grep -q "Option or Number(s) to Remove" <<<"$screen" || continue
-  total=$(grep -oE "Die Total: +[0-9]+" <<<"$screen" | grep -oE "[0-9]+$" || true)
-  [ -n "$total" ] || continue
+  poll turn_ready || fail "no prompt for numbers after a move"
+  [[ ${rows[*]} =~ $game_over ]] && break
+  [[ ${rows[20]} == *"Option or Number(s) to Remove"* ]] ||
+    fail "no prompt for numbers: '${rows[20]}'"
+  before="${rows[8]}${rows[10]}${rows[12]}${rows[19]}"
+  total=${rows[19]##*Die Total:}
+  total=${total//[^0-9]/}
+  [ -n "$total" ] || fail "no die total: '${rows[19]}'"
   # The board's digits with their screen cells (rows 8, 10, 12; columns 20,
   # 22, 24).
-  digits=() rows=() cols=()
+  digits=() at_row=() at_col=()
   for row in 8 10 12; do
-    line=$(screen_row "$row")
     for col in 20 22 24; do
-      ch=${line:col-1:1}
-      if [[ $ch =~ [1-9] ]]; then digits+=("$ch"); rows+=("$row"); cols+=("$col"); fi
+      cell "$row" "$col"
+      if [[ $got =~ [1-9] ]]; then digits+=("$got"); at_row+=("$row"); at_col+=("$col"); fi
     done
   done
   # The first subset of the digits that makes the total.
@@ -98,7 +103,7 @@ for pass in $(seq 1 60); do
   first=1 rest=""
   for i in $pick; do
     if ((first)); then
-      click play $((top + rows[i])) $((left + cols[i]))
+      click play $((top + at_row[i])) $((left + at_col[i]))
       first=0
     else
       rest+=${digits[i]}
@@ -108,22 +113,15 @@ for pass in $(seq 1 60); do
   # remote terminal's keys do.
   [ -z "$rest" ] || send_keys play -l "$rest"
   send_keys play Enter
-  sleep 0.3
 done
 
-# The bonus round, if the board was cleared: stop at once.
-for i in $(seq 1 40); do
-  screen=$(screen_text)
-  if grep -q "Want To Play Another Game" <<<"$screen"; then break; fi
-  if grep -q "BONUS" <<<"$screen" && grep -qF "Enter number(s) to remove" <<<"$screen"; then
-    type_slowly 0
-  elif grep -q "Pick a BOX" <<<"$screen"; then
-    type_slowly S
-  elif grep -q "Press \[ENTER\] to Continue" <<<"$screen"; then
-    send_keys play Enter
-  fi
-  sleep 0.5
-done
+# stop_bonus SCREEN: stops the bonus round, if the board was cleared, at
+# once.
+stop_bonus() {
+  [[ $1 == *BONUS* && $1 == *"Enter number(s) to remove"* ]] || return 1
+  type_slowly 0
+}
+play_out_extra_points stop_bonus
 wait_for "Want To Play Another Game?"
 type_slowly N
 wait_for "TOP         PLAYERS"
