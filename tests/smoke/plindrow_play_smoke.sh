@@ -87,6 +87,15 @@ if ((misfit != 0)); then
   done
 fi
 
+# moved: true once the move or the card shows, or a pop-up or the end of the
+# game does.
+moved() {
+  screen=$(screen_text)
+  signature "$screen"
+  [ "$sig" != "$before" ] || [[ $screen =~ $not_ready ]]
+}
+not_ready='CONGRATULATIONS|SORRY|Please Continue|In The Selected|Want To Play Another Game|E X T R A'
+
 moves=0 draws=0 bonus=0
 for _ in $(seq 1 120); do
   screen=$(screen_text)
@@ -133,32 +142,20 @@ for _ in $(seq 1 120); do
       click play $((top + 17)) $((left + 62))  # the Draw Card button
     fi
   fi
-  # Wait until the move or the card shows (or the game has ended).
-  for i in $(seq 1 30); do
-    screen=$(screen_text)
-    signature "$screen"
-    [ "$sig" = "$before" ] || break
-    [[ $screen =~ CONGRATULATIONS|SORRY|"Want To Play" ]] && break
-    sleep 0.1
-  done
+  poll moved || fail "the move never showed"
 done
 ((moves + draws > 0)) || fail "nothing was played"
 
 # The end: the bonus message when the table was cleared, then perhaps an
 # extra-points game.
 extra=0
-for i in $(seq 1 80); do
-  screen=$(screen_text)
-  grep -q "Won A 5000 Point Bonus" <<<"$screen" && bonus=5000
-  if grep -q "Want To Play Another Game" <<<"$screen"; then break; fi
-  if grep -q "E X T R A" <<<"$screen"; then extra=1; fi
-  if grep -q "Pick a BOX" <<<"$screen"; then
-    type_slowly S
-  elif grep -q "Press \[ENTER\] to Continue" <<<"$screen"; then
-    send_keys play Enter
-  fi
-  sleep 0.3
-done
+# note_end SCREEN: notes the bonus message and an extra-points game.
+note_end() {
+  [[ $1 != *"Won A 5000 Point Bonus"* ]] || bonus=5000
+  [[ $1 != *"E X T R A"* ]] || extra=1
+  return 1
+}
+play_out_extra_points note_end
 wait_for "Want To Play Another Game?"
 game_score "$(screen_text)"
 score=$val
