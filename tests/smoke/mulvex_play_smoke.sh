@@ -23,16 +23,6 @@ dir=$(stage_program "$1" mulvex)
 start_program "$dir" mulvex 100 40
 top=7 left=10 # where the 80x25 screen starts in the 100x40 window
 
-# snap: takes the screen that the functions below read, one row a line.
-snap() { mapfile -t rows < <(screen_text); }
-
-# cell ROW COL [LENGTH]: sets $got to the characters of the game's screen at
-# a place, as the last snap saw it (no subshell: a turn reads many cells).
-cell() {
-  local line=${rows[top + $1 - 1]}
-  got=${line:left+$2-1:${3:-1}}
-}
-
 # card ROW COL: sets $rank and $suit to those of the card pictured with its
 # top-left cell at ROW COL; the suit as the game's letter.
 card() {
@@ -48,29 +38,24 @@ card() {
   esac
 }
 
-# changed_from SCREEN: waits up to 10 s for the screen to differ from SCREEN.
-changed_from() {
-  local _
-  for _ in $(seq 1 100); do
-    [ "$(screen_text)" != "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "nothing happened"
-}
+# changed_from SCREEN: waits for the screen to differ from SCREEN.
+differs_from() { [ "$(screen_text)" != "$1" ]; }
+changed_from() { poll differs_from "$1" || fail "nothing happened"; }
 
-# settle: waits until the screen stops changing with no pop-up over it.
+# settle: waits until the screen stops changing with no pop-up over it;
+# leaves that screen in $settled_screen.
+popups="Computer's Turn|You can NOT|CONGRATULATIONS|SORRY"
+settled_screen=""
+settled() {
+  local now
+  now=$(screen_text)
+  [ "$now" = "$settled_screen" ] && ! [[ $now =~ $popups ]] && return 0
+  settled_screen=$now
+  return 1
+}
 settle() {
-  local before="" now _
-  for _ in $(seq 1 300); do
-    sleep 0.1
-    now=$(screen_text)
-    if grep -qE "Computer's Turn|You can NOT|CONGRATULATIONS|SORRY" <<<"$now"; then
-      continue
-    fi
-    [ "$now" = "$before" ] && return 0
-    before=$now
-  done
-  fail "the screen never settled"
+  settled_screen=""
+  poll settled || fail "the screen never settled"
 }
 
 wait_for "Play the Game"
@@ -83,14 +68,14 @@ laid=0 eights=0 draws=0 passes=0 clicked=0 hands=0 turn=0 quit=0
 # Hands until one has shown a draw and a pass, or time runs short.
 while :; do
   settle
-  if screen_text | grep -q "Want To Play Another Game?"; then
+  if [[ $settled_screen == *"Want To Play Another Game?"* ]]; then
     hands=$((hands + 1))
-    if ((draws > 0 && passes > 0 || SECONDS > 40)); then break; fi
+    if ((draws > 0 && passes > 0 || SECONDS > 30)); then break; fi
     send_keys play -l Y
     wait_gone "Want To Play Another Game?"
     continue
   fi
-  if ((SECONDS > 70)); then
+  if ((SECONDS > 50)); then
     # A long hand: quit it, which costs half the total, so the run stays
     # within its time.
     send_keys play -l Q
@@ -100,7 +85,7 @@ while :; do
     break
   fi
   turn=$((turn + 1))
-  snap
+  grab
   cell 23 1 80
   prompt=$got
   [[ $prompt == "Play Card (#) OR"* ]] || fail "no prompt on row 23: '$prompt'"
@@ -163,7 +148,7 @@ done
 shown=""
 if ((quit == 0)); then
   # The total under "High Score" once the hand is scored.
-  snap
+  grab
   cell 13 69 7
   shown=${got// /}
   send_keys play -l N
