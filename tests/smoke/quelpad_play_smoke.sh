@@ -15,14 +15,6 @@ sed -i '14s/.*/0\r/' "$dir/QUELPAD.CFG"
 start_program "$dir" quelpad 100 40
 top=7 left=10  # where the 80x25 screen starts in the 100x40 window
 
-# read_screen: takes the game's 25 rows into `rows` (rows[1] is row 1).
-read_screen() {
-  local lines
-  mapfile -t lines < <(screen_text)
-  rows=("")
-  for ((r = 1; r <= 25; r++)); do rows+=("${lines[top + r - 1]:left}"); done
-}
-
 # The helpers below set a variable instead of printing, so that reading a
 # whole board costs no extra processes.
 
@@ -45,13 +37,21 @@ square_value() {
   value=${value// /}
 }
 
+# covered K: grabs the screen; true once square K is blanked, as a move on
+# it makes it, or a pop-up says the move was refused.
+covered() {
+  grab
+  square_value "$1"
+  [ -z "$value" ] || [[ ${rows[*]} == *INVALID* ]]
+}
+
 log_in_new_player "smoke tester"
 
 # A first roll that no square matches ends the game at once; otherwise
 # squares are covered until no roll matches.
 moves=0 ended=0
 for pass in $(seq 1 400); do
-  read_screen
+  grab
   printf -v screen '%s\n' "${rows[@]}"
   entry=${rows[20]:69:2}
   if [[ $screen == *"Want To Play Another Game"* || $screen == *"E X T R A"* ]]; then
@@ -85,13 +85,7 @@ for pass in $(seq 1 400); do
     ((square >= 10)) || send_keys play Enter
   fi
   moves=$((moves + 1))
-  # The square is blanked once the move is made.
-  for i in $(seq 1 50); do
-    read_screen
-    square_value "$square"
-    [ -n "$value" ] || break
-    sleep 0.1
-  done
+  poll covered "$square" || fail "square $square was never covered"
 done
 ((ended)) || fail "the game never ended ($moves squares covered)"
 
