@@ -33,39 +33,27 @@ declare -A words=(
   [Y]="ye yes yarn yacht yellow yogurts" [Z]="zo zoo zero zebra zipper zealous"
 )
 
-# screen_row N: row N of the game's screen (1-25), columns 1-80, counted in
-# characters (the boxes are drawn in multibyte ones).
+# The boxes are drawn in multibyte characters: cells count characters.
 export LC_ALL=C.UTF-8
-screen_row() {
-  local line
-  line=$(screen_text | sed -n "$((top + $1))p")
-  echo "${line:left:80}"
-}
 
-# step_letters N: the letters in the boxes of step N, blanks dropped.
-step_letters() {
-  local row letters="" k
-  row=$(screen_row $((3 * $1 - 1)))
-  for ((k = 1; k <= $1; k++)); do letters+=${row:5*k-3:1}; done
-  echo "${letters// /}"
+# shows_step N WORD: grabs the screen; true when the boxes of step N (row
+# 3N - 1) hold the word, blanks dropped.
+shows_step() {
+  local letters="" k
+  grab
+  for ((k = 1; k <= $1; k++)); do letters+=${rows[3 * $1 - 1]:5*k-3:1}; done
+  [ "${letters// /}" = "$2" ]
 }
 
 # wait_step N WORD: waits until step N shows the word.
-wait_step() {
-  local i
-  for i in $(seq 1 50); do
-    [ "$(step_letters "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "step $1 never showed $2"
-}
+wait_step() { poll shows_step "$1" "$2" || fail "step $1 never showed $2"; }
 
 # Plays a game from its first prompt to "Want To Play Another Game?".
 play_game() {
   wait_for "Option or WORD:"
   local letter word upper
-  letter=$(screen_row 2)
-  letter=${letter:2:1}
+  grab
+  letter=${rows[2]:2:1}
   [ -n "${words[$letter]:-}" ] || fail "no start letter on the screen: '$letter'"
   type_slowly "${letter,,}qxzv"
   send_keys play Enter
@@ -94,8 +82,8 @@ log_in_new_player "smoke tester"
 
 play_game
 # The player's total in the score panel.
-shown=$(screen_row 9)
-shown=${shown:70:9}
+grab
+shown=${rows[9]:70:9}
 shown=${shown// /}
 type_slowly n
 wait_for "TOP          PLAYERS"
