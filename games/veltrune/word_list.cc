@@ -14,9 +14,9 @@ namespace {
 // two-letter word that begins with C. Every other such word of two or more
 // letters goes.
 constexpr std::array<std::string_view, 24> kWordsWithoutVowel = {
-    "BRR", "CS",   "BRRR",  "CRWTH", "CRWTHS", "CWM",    "CWMS",    "HMM",
-    "NTH", "PFFT", "PHPHT", "PHT",   "PSST",   "PSSTS",  "PST",     "PSTS",
-    "SH",  "SHH",  "SSH",   "TSK",   "TSKS",   "TSKTSK", "TSKTSKS", "ZZZ"};
+    "BRR", "BRRR", "CRWTH", "CRWTHS", "CS",   "CWM",    "CWMS",    "HMM",
+    "NTH", "PFFT", "PHPHT", "PHT",    "PSST", "PSSTS",  "PST",     "PSTS",
+    "SH",  "SHH",  "SSH",   "TSK",    "TSKS", "TSKTSK", "TSKTSKS", "ZZZ"};
 
 // Calls `line_found` with each line of the text, without its line end.
 template <typename LineFound>

@@ -82,7 +82,7 @@ second_seen() {
 log_in_new_player "memory tester"
 
 declare -A known=()  # box number -> the prize seen in it
-turns=0 misses=0
+turns=0
 how=click
 while :; do
   poll turn_ready || fail "no prompt for a box"
