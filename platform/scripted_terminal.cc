@@ -32,6 +32,7 @@ ScriptedTerminal& ScriptedTerminal::TimeOut() {
 void ScriptedTerminal::Present(const Screen& screen) {
   presented_ = screen;
   ++presents_;
+  if (on_present_) on_present_(presented_);
 }
 
 std::optional<InputEvent> ScriptedTerminal::ReadEvent(int timeout_ms) {

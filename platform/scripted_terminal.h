@@ -6,9 +6,11 @@
 #define PLATFORM_SCRIPTED_TERMINAL_H_
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -43,6 +45,12 @@ class ScriptedTerminal : public Terminal {
   }
   void Beep() override { ++beeps_; }
 
+  // Calls `hook` with every screen presented from now on (none when null),
+  // so that a test can tell another process what the program shows.
+  void OnPresent(std::function<void(const Screen&)> hook) {
+    on_present_ = std::move(hook);
+  }
+
   // The screen as last presented.
   const Screen& screen() const { return presented_; }
   // The screen as it was presented when each read began, in order.
@@ -64,6 +72,7 @@ class ScriptedTerminal : public Terminal {
   Screen presented_;
   std::vector<Screen> at_reads_;
   std::string title_;
+  std::function<void(const Screen&)> on_present_;
   int presents_ = 0;
   int discards_ = 0;
   int beeps_ = 0;

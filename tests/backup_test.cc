@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -13,9 +9,6 @@
 
 #include "platform/safe_write.h"
 #include "shell/backup_menu.h"
-#include "shell/player_file.h"
-#include "shell/records.h"
-#include "shell/score_table.h"
 #include "shell/screen_primitives.h"
 #include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
@@ -299,143 +292,6 @@ TEST_F(BackupTest, ALockFileThatIsNotAPlainFileRefusesBothCopiesByName) {
     EXPECT_FALSE(std::filesystem::exists(lock_path + "-made-through-link"));
   }
   EXPECT_EQ(harness_.folder().Read("secret"), "private");
-}
-
-// The other copy of the program in a test of two copies in one folder, and
-// the pipe whose byte lets it begin.
-pid_t other_copy = -1;
-int other_copy_go = -1;
-
-// Returns whether the process waits for a lock that another holds: the
-// system lists such a wait with "->" in /proc/locks.
-bool WaitsForALock(pid_t pid) {
-  std::ifstream locks("/proc/locks");
-  const std::string id = " " + std::to_string(pid) + " ";
-  for (std::string line; std::getline(locks, line);) {
-    if (line.find("->") != std::string::npos &&
-        line.find(id) != std::string::npos) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Holds this copy's change of the player file in the middle: lets the other
-// copy begin its own and returns once that waits for the lock, or has ended
-// (it took none), or after a few seconds in any case.
-void LetTheOtherCopyBegin() {
-  [[maybe_unused]] ssize_t n = write(other_copy_go, "g", 1);
-  const auto give_up =
-      std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!WaitsForALock(other_copy) &&
-         std::chrono::steady_clock::now() < give_up) {
-    siginfo_t info{};
-    if (waitid(P_PID, other_copy, &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-        info.si_pid == other_copy) {
-      return;
-    }
-    usleep(1000);
-  }
-}
-
-// Two copies of the program in one folder: one copy's change of the player
-// file is held in the middle while the other restores the backup, or the
-// other way round. The restore comes wholly before or after the other
-// change, and a change after it is made to the restored file: a restore is
-// never undone, nor a change lost under it.
-TEST(TwoCopiesTest, ARestoreAndAnUpdateOfThePlayerFileTakeTurns) {
-  enum class Update { kNewPlayersGame, kPointsOfAGame };
-  struct Case {
-    const char* what;
-    Update update;
-    bool restore_held;  // else the update is held and the other restores
-  };
-  const Case cases[] = {
-      {"a new player's game held, the other restores", Update::kNewPlayersGame,
-       false},
-      {"a game's points held, the other restores", Update::kPointsOfAGame,
-       false},
-      {"the restore held, the other counts a new player's game",
-       Update::kNewPlayersGame, true},
-      {"the restore held, the other stores a game's points",
-       Update::kPointsOfAGame, true},
-  };
-  const std::string live =
-      testing_support::PlayerFileOf({{"ALICE", 300}, {"CAROL", 70}});
-  const std::string backup =
-      testing_support::PlayerFileOf({{"ALICE", 1000}, {"DAVE", 5}});
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ShellHarness harness;
-    harness.folder().Write("TOBREK.USR", live);
-    harness.folder().Write("TOBREK.BKP", backup);
-    platform::ScriptedTerminal& script = harness.script();
-    auto restore = [&](Shell& shell) {
-      script.Enter().Enter();
-      RestorePlayerFile(shell, "TOBREK");
-      EXPECT_TRUE(ScreenHas(script.screens_at_reads().back(),
-                            "Restore was SUCCESSFUL!"));
-    };
-    auto update = [&](Shell& shell) {
-      shell.state.maintenance_switch = "N";
-      if (c.update == Update::kNewPlayersGame) {
-        shell.current_player = "BOB";
-        CountPlayerGame(shell);
-      } else {
-        shell.current_player = "ALICE";
-        UpdateScoreTable(shell, 50);
-      }
-      EXPECT_TRUE(script.screens_at_reads().empty());  // nothing went wrong
-    };
-
-    int go[2];
-    ASSERT_EQ(pipe(go), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(go[1]);
-      char byte;
-      if (read(go[0], &byte, 1) == 1) {
-        Shell& shell = harness.NewShell();
-        if (c.restore_held) {
-          update(shell);
-        } else {
-          restore(shell);
-        }
-      }
-      _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    close(go[0]);
-    other_copy = child;
-    other_copy_go = go[1];
-    platform::HoldAtNthFileOperation(1, LetTheOtherCopyBegin);
-    Shell& shell = harness.NewShell();
-    if (c.restore_held) {
-      restore(shell);
-    } else {
-      update(shell);
-    }
-    platform::HoldAtNthFileOperation(0, nullptr);
-    close(go[1]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
-    const std::string now = harness.folder().Read("TOBREK.USR");
-    if (!c.restore_held) {
-      EXPECT_EQ(now, backup);
-    } else if (c.update == Update::kPointsOfAGame) {
-      EXPECT_EQ(now,
-                testing_support::PlayerFileOf({{"ALICE", 1050}, {"DAVE", 5}}));
-    } else {
-      ASSERT_EQ(now.size(), backup.size() + PlayerRecord::kSize);
-      EXPECT_EQ(now.substr(0, backup.size()), backup);
-      PlayerRecord bob;
-      bob.Assign(now.data() + backup.size());
-      EXPECT_EQ(NameKey(bob.player_name()), "BOB");
-      EXPECT_EQ(bob.games_today(), 1);
-    }
-  }
 }
 
 TEST_F(BackupTest, HelpIsShownAndItsFileRemoved) {
