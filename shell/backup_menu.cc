@@ -66,12 +66,8 @@ bool ConfirmCopy(Shell& shell) {
 void CopyAndReport(Shell& shell, const std::string& from, const std::string& to,
                    const char* success, const char* failure) {
   DrawBox(shell, 17, 25, 21, 55, kBoxSingle, 1, 0);
-  platform::WriteResult copied;
-  {
-    SharedFilesLock lock(shell);
-    copied = lock.held() ? platform::CopyFileSafely(from, to)
-                         : platform::WriteResult{lock.problem()};
-  }
+  const platform::WriteResult copied = UpdateSharedFiles(
+      shell, [&] { return platform::CopyFileSafely(from, to); });
   PrintTextAt(shell, 19, kCentred, copied ? success : failure, 15, 0);
   if (!copied) PrintTextAt(shell, 23, kCentred, copied.problem, 14, 0);
   ClearRowToEnd(shell, 24, 1, 0);

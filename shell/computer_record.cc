@@ -2,44 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <string>
 
-#include "platform/files.h"
-#include "platform/safe_write.h"
 #include "shell/player_file.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
-#include "shell/shared_files_lock.h"
 
 namespace shell {
 
 namespace {
 
+// Each change below is one locked update of the player file as it is now,
+// so that a copy of the program playing beside this one in the same folder
+// never loses the computer's points, nor this copy its own.
 using PlayerFile = RecordFile<PlayerRecord>;
-
-// Runs `change` on the player file under the lock of the folder's shared
-// files, so that a copy of the program playing beside this one in the same
-// folder never loses the computer's points, nor this copy its own. The file
-// is written back when `change` returns true. Without the lock nothing is
-// written; the player hears why, or of a failed save, once it is let go.
-void UpdatePlayerFile(Shell& shell,
-                      const std::function<bool(PlayerFile& file)>& change) {
-  std::string why;
-  {
-    SharedFilesLock lock(shell);
-    if (!lock.held()) {
-      why = lock.problem();
-    } else {
-      PlayerFile file;
-      if (!OpenPlayerFile(shell, file) || !change(file)) return;
-      const platform::WriteResult saved = file.Save(PlayerFilePath(shell));
-      if (saved) return;
-      why = saved.problem;
-    }
-  }
-  ReportPlayerFileNotWritten(shell, why);
-}
 
 bool IsComputerRecord(const PlayerRecord& record) {
   return NameKey(record.player_name()) == kComputerPlayerName;

@@ -157,22 +157,13 @@ void ReportPlayerFileNotRead(Shell& shell, const std::string& consequence) {
 }
 
 bool DeletePlayerFile(Shell& shell) {
-  std::string why;
-  {
-    SharedFilesLock lock(shell);
-    if (!lock.held()) {
-      why = lock.problem();
-    } else {
-      const platform::WriteResult removed =
-          platform::RemoveFile(PlayerFilePath(shell));
-      if (removed) return true;
-      why = removed.problem;
-    }
-  }
+  const platform::WriteResult removed = UpdateSharedFiles(
+      shell, [&shell] { return platform::RemoveFile(PlayerFilePath(shell)); });
+  if (removed) return true;
   ShowMessageScreen(shell,
                     {.line1 = "The player file could not be deleted!",
                      .line2 = "The scores stay as they were.",
-                     .line3 = why},
+                     .line3 = removed.problem},
                     0);
   return false;
 }
@@ -213,35 +204,41 @@ std::string SharedFilesLockPath(const Shell& shell) {
   return shell.DataPath(std::string(shell.params.short_name) + ".LCK");
 }
 
+bool UpdatePlayerFile(
+    Shell& shell,
+    const std::function<bool(RecordFile<PlayerRecord>& file)>& change) {
+  bool written = false;
+  const platform::WriteResult saved =
+      UpdateSharedFiles(shell, [&]() -> platform::WriteResult {
+        RecordFile<PlayerRecord> file;
+        if (!OpenPlayerFile(shell, file) || !change(file)) return {};
+        platform::WriteResult result = file.Save(PlayerFilePath(shell));
+        written = static_cast<bool>(result);
+        return result;
+      });
+  if (!saved) ReportPlayerFileNotWritten(shell, saved.problem);
+  return written;
+}
+
 int UpdatePlayerRecord(
     Shell& shell, std::string_view name,
     const std::function<bool(PlayerRecord& record, bool found)>& change) {
-  std::string why;
-  {
-    // Held for this update only; the player is told of a failure after.
-    SharedFilesLock lock(shell);
-    if (!lock.held()) {
-      why = lock.problem();
-    } else {
-      RecordFile<PlayerRecord> file;
-      if (!OpenPlayerFile(shell, file)) return 0;
-      const std::string key = NameKey(name);
-      int number = 0;
-      for (int i = 1; i <= file.count() && number == 0; ++i) {
-        if (NameKey(file.Read(i).player_name()) == key) number = i;
-      }
-      const bool found = number > 0;
-      if (!found) number = file.count() + 1;
-      PlayerRecord record = file.Read(number);
-      if (!change(record, found)) return 0;
-      file.Write(number, record);
-      const platform::WriteResult saved = file.Save(PlayerFilePath(shell));
-      if (saved) return number;
-      why = saved.problem;
-    }
-  }
-  ReportPlayerFileNotWritten(shell, why);
-  return 0;
+  int number = 0;
+  const bool written =
+      UpdatePlayerFile(shell, [&](RecordFile<PlayerRecord>& file) {
+        const std::string key = NameKey(name);
+        number = 0;
+        for (int i = 1; i <= file.count() && number == 0; ++i) {
+          if (NameKey(file.Read(i).player_name()) == key) number = i;
+        }
+        const bool found = number > 0;
+        if (!found) number = file.count() + 1;
+        PlayerRecord record = file.Read(number);
+        if (!change(record, found)) return false;
+        file.Write(number, record);
+        return true;
+      });
+  return written ? number : 0;
 }
 
 int CountPlayerGame(Shell& shell) {
@@ -290,25 +287,17 @@ bool PerformScoreMaintenance(Shell& shell) {
     return false;
   }
   ShowScoreMaintenanceNotice(shell);
-  bool cleared = false;
-  std::string why;
-  {
-    // Another copy may have cleared the file and begun the new month since
-    // it was read: then that month's records stay.
-    SharedFilesLock lock(shell);
-    if (lock.held()) {
-      RecordFile<PlayerRecord> file;
-      const bool renewed =
-          file.Load(PlayerFilePath(shell)) && file.count() >= 1 &&
-          file.Read(1).period_month() == CurrentMonthText(shell);
-      if (!renewed) {
-        why = platform::RemoveFile(PlayerFilePath(shell)).problem;
-      }
-      cleared = why.empty();
-    } else {
-      why = lock.problem();
-    }
-  }
+  // Another copy may have cleared the file and begun the new month since
+  // it was read: then that month's records stay.
+  const platform::WriteResult cleared =
+      UpdateSharedFiles(shell, [&shell]() -> platform::WriteResult {
+        RecordFile<PlayerRecord> file;
+        const bool renewed =
+            file.Load(PlayerFilePath(shell)) && file.count() >= 1 &&
+            file.Read(1).period_month() == CurrentMonthText(shell);
+        if (renewed) return {};
+        return platform::RemoveFile(PlayerFilePath(shell));
+      });
   if (cleared) return true;
   // The old month would be met again at every scan: the reset is off for
   // the rest of this run, and the player hears of it once.
@@ -317,7 +306,7 @@ bool PerformScoreMaintenance(Shell& shell) {
       shell,
       {.line1 = "The player file could not be cleared for the new month.",
        .line2 = "Scores carry on from last month.",
-       .line3 = why},
+       .line3 = cleared.problem},
       0);
   return false;
 }

@@ -37,6 +37,14 @@ void ReportPlayerFileNotRead(Shell& shell, const std::string& consequence);
 // otherwise the player was told and the scores stay.
 bool DeletePlayerFile(Shell& shell);
 
+// Changes the player file as one locked update: the file is read afresh
+// under the lock, `change` applied to it (it may decline by returning false)
+// and the file written back. Returns whether it was written; the player is
+// told when it could not be, or when the lock could not be taken.
+bool UpdatePlayerFile(
+    Shell& shell,
+    const std::function<bool(RecordFile<PlayerRecord>& file)>& change);
+
 // Changes the record of player `name` in the player file as one locked
 // update: the file is read afresh under the lock, the record found by name
 // (or, when there is none, a new one appended), `change` applied to it

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <utility>
 
 #include "platform/files.h"
@@ -75,15 +74,63 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
   const std::string path = PlayerFilePath(shell);
   state.player_record_count = 0;
 
+  // With nobody logged in no record is the current player's, not even one
+  // whose name is blank.
+  const std::string player_key =
+      crediting ? NameKey(shell.current_player) : std::string();
+  const std::string skipped_key = NameKey(shell.params.standings_name);
+  RecordFile<PlayerRecord> file;
+  bool readable = true;
+  // The records as they were before this call's change, to undo it in
+  // memory when the file cannot be written.
+  std::vector<std::pair<int, PlayerRecord>> originals;
+  // Reads the file and fills the table, crediting the current player's
+  // record; `save` writes the credit back.
+  auto rebuild = [&](bool save) -> platform::WriteResult {
+    readable = file.Load(path);
+    if (!readable) return {};
+    const int count = file.count();
+    state.player_record_count = count;
+    // Entries are refilled in place, so their texts reuse the storage of the
+    // last rebuild.
+    state.score_table.resize(count);
+    for (int number = 1; number <= count; ++number) {
+      PlayerRecord record = file.Read(number);
+      const std::string key = NameKey(record.player_name());
+      ScoreEntry& entry = state.score_table[number - 1];
+      if (key == skipped_key) {
+        entry = ScoreEntry{};
+        continue;
+      }
+      if (!player_key.empty() && key == player_key) {
+        originals.emplace_back(number, record);
+        const double total =
+            CreditedTotal(shell, credit, record.total_score(), points);
+        record.set_total_score(total);
+        if (credit == Credit::kAddPointsDelta) state.player_total = total;
+        file.Write(number, record);
+      }
+      entry.name.assign(record.player_name());
+      entry.score = UsableTotal(record.total_score());
+      entry.date.assign(record.last_played());
+    }
+    if (!save || originals.empty()) return {};
+    return file.Save(path);
+  };
   // A credit is one locked update of the file as it is now; the player's
   // record is found in it by name. Without the lock nothing is written, as
-  // another copy could be updating the file meanwhile.
-  std::optional<SharedFilesLock> lock;
-  if (crediting) lock.emplace(shell);
-  const std::string lock_problem = lock ? lock->problem() : std::string();
-  RecordFile<PlayerRecord> file;
-  if (!file.Load(path)) {
-    lock.reset();
+  // another copy could be updating the file meanwhile, and the table shows
+  // the file as it is.
+  std::string why;
+  bool locked = false;
+  if (crediting) {
+    why = UpdateSharedFiles(shell, [&] {
+            locked = true;
+            return rebuild(true);
+          }).problem;
+  }
+  if (!locked) rebuild(false);
+  if (!readable) {
     state.score_table.clear();
     if (crediting) {
       ReportPointsNotStored(shell, "The player file could not be read!",
@@ -92,41 +139,7 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
     }
     return !crediting;
   }
-
   const int count = file.count();
-  state.player_record_count = count;
-  // Entries are refilled in place, so their texts reuse the storage of the
-  // last rebuild.
-  state.score_table.resize(count);
-  const std::string skipped_key = NameKey(shell.params.standings_name);
-  // With nobody logged in no record is the current player's, not even one
-  // whose name is blank.
-  const std::string player_key =
-      crediting ? NameKey(shell.current_player) : std::string();
-
-  // The records as they were before this call's change, to undo it in
-  // memory when the file cannot be written.
-  std::vector<std::pair<int, PlayerRecord>> originals;
-  for (int number = 1; number <= count; ++number) {
-    PlayerRecord record = file.Read(number);
-    const std::string key = NameKey(record.player_name());
-    ScoreEntry& entry = state.score_table[number - 1];
-    if (key == skipped_key) {
-      entry = ScoreEntry{};
-      continue;
-    }
-    if (!player_key.empty() && key == player_key) {
-      originals.emplace_back(number, record);
-      const double total =
-          CreditedTotal(shell, credit, record.total_score(), points);
-      record.set_total_score(total);
-      if (credit == Credit::kAddPointsDelta) state.player_total = total;
-      file.Write(number, record);
-    }
-    entry.name.assign(record.player_name());
-    entry.score = UsableTotal(record.total_score());
-    entry.date.assign(record.last_played());
-  }
 
   // A credit for a record that is gone (another copy's Reset ALL Scores or
   // monthly clearing removed it since the game was counted) has nowhere to
@@ -134,9 +147,6 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
   const bool record_gone = originals.empty() && !player_key.empty() &&
                            player_key != skipped_key &&
                            CreditedTotal(shell, credit, 0, points) != 0;
-  std::string why = lock_problem;
-  if (!originals.empty() && why.empty()) why = file.Save(path).problem;
-  lock.reset();
   const bool stored = originals.empty() || why.empty();
   if (!stored) {
     // The table shows what the file still holds.

@@ -31,4 +31,11 @@ void SharedFilesLock::HideWaiting() {
   shell_.console.Present();
 }
 
+platform::WriteResult UpdateSharedFiles(
+    Shell& shell, const std::function<platform::WriteResult()>& update) {
+  const SharedFilesLock lock(shell);
+  if (!lock.held()) return {lock.problem()};
+  return update();
+}
+
 }  // namespace shell

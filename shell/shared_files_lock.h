@@ -4,6 +4,7 @@
 #ifndef SHELL_SHARED_FILES_LOCK_H_
 #define SHELL_SHARED_FILES_LOCK_H_
 
+#include <functional>
 #include <string>
 
 #include "platform/safe_write.h"
@@ -36,6 +37,16 @@ class SharedFilesLock {
   platform::Screen covered_;   // the screen under the waiting notice
   platform::UpdateLock lock_;  // made last: the notice needs the above
 };
+
+// Makes one update of the shared files in one turn at the lock: takes the
+// lock as a SharedFilesLock does and, when it is held, runs `update`, which
+// returns the outcome of its write (a success when it wrote nothing).
+// Returns the lock's problem when the lock was not taken (`update` never
+// ran then), else what `update` returned. The lock is let go before this
+// returns, so that the caller tells the player of a failure without keeping
+// another copy waiting.
+platform::WriteResult UpdateSharedFiles(
+    Shell& shell, const std::function<platform::WriteResult()>& update);
 
 }  // namespace shell
 

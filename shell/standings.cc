@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -124,39 +123,10 @@ void PrintStandingsLine(Shell& shell, const StandingsElement& element,
   WriteAt(shell, row, 77, element.loc);
 }
 
-}  // namespace
-
-std::string StandingsFilePath(const Shell& shell) {
-  return shell.DataPath(std::string(shell.params.standings_name) + ".KVS");
-}
-
-std::string UploaderFolder(const Shell& shell) {
-  return shell.platform.competition_root + "MorvaneHomeSoftware/Quillox/";
-}
-
-void UpdateStandingsFile(Shell& shell) {
-  platform::Screen& screen = shell.screen();
-  screen.SetColours(7, 0);
-  screen.Clear();
-  PrintTextAt(shell, 12, kCentred, " One Moment Please.... ", 15, 1);
-  shell.console.Present();
-
-  const std::string path = StandingsFilePath(shell);
-  // One locked update of the file as it is now, so that another copy's
-  // update in the meantime is not lost.
-  std::optional<SharedFilesLock> lock(std::in_place, shell);
-  if (!lock->held()) {
-    const std::string why = lock->problem();
-    lock.reset();
-    ShowStandingsFileProblem(shell, "written!", why);
-    return;
-  }
-  StandingsFile file;
-  if (!file.Load(path)) {
-    lock.reset();
-    ShowStandingsFileProblem(shell, "read!");
-    return;
-  }
+// Writes this site's players from the player file into the standings file
+// in memory, over their entries of this site or as new ones, and the
+// program's version into the header.
+void AddThisSitesPlayers(Shell& shell, StandingsFile& file) {
   // A file without a whole header is made anew, as a missing one is.
   if (file.count() == 0) {
     shell.standings_header = NewStandingsHeader();
@@ -218,10 +188,44 @@ void UpdateStandingsFile(Shell& shell) {
     entry.set_plays(FormatNumberField(player.games_this_month(), 5));
     file.Write(number, entry);
   }
+}
 
-  const platform::WriteResult saved = file.Save(path);
-  lock.reset();
-  if (!saved) ShowStandingsFileProblem(shell, "written!", saved.problem);
+}  // namespace
+
+std::string StandingsFilePath(const Shell& shell) {
+  return shell.DataPath(std::string(shell.params.standings_name) + ".KVS");
+}
+
+std::string UploaderFolder(const Shell& shell) {
+  return shell.platform.competition_root + "MorvaneHomeSoftware/Quillox/";
+}
+
+void UpdateStandingsFile(Shell& shell) {
+  platform::Screen& screen = shell.screen();
+  screen.SetColours(7, 0);
+  screen.Clear();
+  PrintTextAt(shell, 12, kCentred, " One Moment Please.... ", 15, 1);
+  shell.console.Present();
+
+  const std::string path = StandingsFilePath(shell);
+  // One locked update of the file as it is now, so that another copy's
+  // update in the meantime is not lost.
+  bool unreadable = false;
+  const platform::WriteResult saved =
+      UpdateSharedFiles(shell, [&]() -> platform::WriteResult {
+        StandingsFile file;
+        if (!file.Load(path)) {
+          unreadable = true;
+          return {};
+        }
+        AddThisSitesPlayers(shell, file);
+        return file.Save(path);
+      });
+  if (unreadable) {
+    ShowStandingsFileProblem(shell, "read!");
+  } else if (!saved) {
+    ShowStandingsFileProblem(shell, "written!", saved.problem);
+  }
 }
 
 void LoadStandings(Shell& shell) {
