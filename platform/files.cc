@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -118,6 +119,12 @@ std::string NotAPlainFile(const std::string& path) {
   return BaseName(path) + " is " + kind + ", not a plain file.";
 }
 
+std::string SystemProblem(const std::string& path, const char* step,
+                          int error) {
+  return BaseName(path) + " cannot be " + step + ": " +
+         std::strerror(error != 0 ? error : EIO) + ".";
+}
+
 std::string UnreadableFileProblem(const std::string& path, size_t max_bytes) {
   std::string problem = NotAPlainFile(path);
   if (!problem.empty()) return problem;
@@ -127,7 +134,13 @@ std::string UnreadableFileProblem(const std::string& path, size_t max_bytes) {
     return BaseName(path) + " is too large to be read.";
   }
   FileDescriptor fd(OpenPlainFile(path, O_RDONLY));
-  return fd.get() < 0 ? BaseName(path) + " cannot be opened." : "";
+  if (fd.get() < 0) return SystemProblem(path, "opened", errno);
+  // A file that opens may still fail to be read (a disk error).
+  errno = 0;
+  if (!ReadOpenFile(fd.get(), max_bytes)) {
+    return SystemProblem(path, "read", errno);
+  }
+  return "";
 }
 
 std::string ResolveDataFile(const std::string& folder, std::string_view name) {

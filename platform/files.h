@@ -35,10 +35,15 @@ std::string BaseName(const std::string& path);
 // device could hand out or swallow anything.
 std::string NotAPlainFile(const std::string& path);
 
+// Returns the sentence that tells a failed step on a file: its name, the
+// step and the system's own words for `error` (EIO when 0), as in
+// "TOBREK.USR cannot be opened: Permission denied.".
+std::string SystemProblem(const std::string& path, const char* step, int error);
+
 // Returns empty text when the file at `path` can be read whole within
 // `max_bytes`, or nothing is there; otherwise a short sentence naming the
-// file and what keeps it from being read: NotAPlainFile's, or that it is too
-// large or cannot be opened.
+// file and what keeps it from being read: NotAPlainFile's, that it is too
+// large, or SystemProblem's for the open or the read that failed.
 std::string UnreadableFileProblem(const std::string& path, size_t max_bytes);
 
 // Returns the path of `name` in `folder` (which ends with '/' or is empty):

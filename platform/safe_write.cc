@@ -40,8 +40,7 @@ bool Step() {
 
 // A failed change of the file at `path`, in the system's words for `error`.
 WriteResult Failure(const std::string& path, const char* change, int error) {
-  return {BaseName(path) + " cannot be " + change + ": " +
-          std::strerror(error != 0 ? error : EIO) + "."};
+  return {SystemProblem(path, change, error)};
 }
 
 std::string FolderOf(const std::string& path) {
@@ -115,6 +114,22 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
+// Why a lock file could not be opened. One that is not there could not be
+// made, which is the fault of its folder (one the user may not write, most
+// often), so the folder is named.
+std::string LockOpenProblem(const std::string& lock_path, int error) {
+  struct stat st {};
+  if (lstat(lock_path.c_str(), &st) == 0 || errno != ENOENT) {
+    return BaseName(lock_path) +
+           " could not be opened: " + std::strerror(error) + ".";
+  }
+  std::string folder = FolderOf(lock_path);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  const std::string name = BaseName(folder);
+  return "The folder " + (name.empty() ? folder : name) +
+         " cannot be written: " + std::strerror(error) + ".";
+}
+
 }  // namespace
 
 UpdateLock::UpdateLock(const std::string& lock_path, Clock& clock,
@@ -129,10 +144,7 @@ UpdateLock::UpdateLock(const std::string& lock_path, Clock& clock,
   }
   if (fd_ < 0) {
     problem_ = NotAPlainFile(lock_path);
-    if (problem_.empty()) {
-      problem_ = BaseName(lock_path) +
-                 " could not be opened: " + std::strerror(open_error) + ".";
-    }
+    if (problem_.empty()) problem_ = LockOpenProblem(lock_path, open_error);
     return;
   }
   int error = 0;

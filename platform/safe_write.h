@@ -76,7 +76,8 @@ class UpdateLock {
 
   bool held() const { return fd_ >= 0; }
   // Empty while the lock is held; otherwise a short sentence naming the lock
-  // file and why it could not be taken.
+  // file and why it could not be taken, or the folder when the lock file
+  // could not be made there.
   const std::string& problem() const { return problem_; }
 
  private:

@@ -65,10 +65,13 @@ std::string SiteKey(const Shell& shell) {
 }
 
 // Tells the player that the standings file was left as it was, and `why`:
-// by default what stands in its place when that is not a plain file.
+// by default what keeps the file from being read.
 void ShowStandingsFileProblem(Shell& shell, const char* what,
                               std::string why = "") {
-  if (why.empty()) why = platform::NotAPlainFile(StandingsFilePath(shell));
+  if (why.empty()) {
+    why = platform::UnreadableFileProblem(StandingsFilePath(shell),
+                                          StandingsFile::kMaxBytes);
+  }
   ShowMessageScreen(
       shell,
       {.line1 = std::string("The standings file could not be ") + what,

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/files.h"
@@ -110,10 +111,10 @@ void ReadConfigFile(Shell& shell) {
                                     kMaxConfigLineBytes);
   }
   if (!lines) {
-    // Something other than a plain file in its place counts as missing,
-    // and the player is told what it is.
+    // A file that cannot be opened, or something other than a plain file
+    // in its place, counts as missing, and the player is told why.
     ShowMessageScreen(shell,
-                      {.line1 = platform::NotAPlainFile(path),
+                      {.line1 = platform::UnreadableFileProblem(path, SIZE_MAX),
                        .line2 = "The " + std::string(params.config_file) +
                                 " file is MISSING! Correct and restart!"},
                       0);

@@ -167,7 +167,8 @@ TEST_F(FilesTest, ReadersRefuseWhatCannotBeOpened) {
   if (geteuid() != 0) {  // the superuser reads it regardless
     EXPECT_FALSE(ReadTextLines(locked, 1, 80).has_value());
     EXPECT_FALSE(ReadWholeFile(locked, 80).has_value());
-    EXPECT_EQ(UnreadableFileProblem(locked, 80), "locked cannot be opened.");
+    EXPECT_EQ(UnreadableFileProblem(locked, 80),
+              "locked cannot be opened: Permission denied.");
   }
 }
 

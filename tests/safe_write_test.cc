@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "tests/support/shell_fixture.h"
 
@@ -155,56 +156,130 @@ TEST_F(SafeWriteTest, RemoveFile) {
   EXPECT_FALSE(FileExists(path));
 }
 
-// A change that the system refuses is told with the file's name and the
-// system's own words for the cause, and changes nothing.
+// Returns what `problem` gives when run by a user without the superuser's
+// rights over files: here, or when the tests run as root, in a child process
+// that has become "nobody".
+std::string AsPlainUser(const std::function<std::string()>& problem) {
+  if (geteuid() != 0) return problem();
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return "(no pipe)";
+  const int status = testing_support::StatusOfChild([&] {
+    close(pipe_fds[0]);
+    constexpr uid_t kNobody = 65534;
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) return 2;
+    const std::string text = problem();
+    return write(pipe_fds[1], text.data(), text.size()) ==
+                   static_cast<ssize_t>(text.size())
+               ? 0
+               : 3;
+  });
+  close(pipe_fds[1]);
+  std::string text;
+  char buf[256];
+  for (ssize_t n; (n = read(pipe_fds[0], buf, sizeof buf)) > 0;) {
+    text.append(buf, n);
+  }
+  close(pipe_fds[0]);
+  return status == 0 ? text
+                     : "(child ended with " + std::to_string(status) + ")";
+}
+
+// A change, or a read, that the system refuses is told with the file's name
+// (or the folder's, where the file could not be made) and the system's own
+// words for the cause, and changes nothing.
 TEST_F(SafeWriteTest, FailuresNameTheFileAndTheCause) {
   const std::string target = folder_.path() + "TARGET.USR";
   const std::string source = folder_.path() + "SOURCE.BKP";
+  const std::string lock = folder_.path() + "TARGET.LCK";
+  // A file in /proc that opens as a plain one but fails every read.
+  const std::string failing_read = "/proc/self/mem";
+  const std::string folder_name =
+      BaseName(folder_.path().substr(0, folder_.path().size() - 1));
+  VirtualClock clock;
+  auto written = [](const WriteResult& result) { return result.problem; };
   struct Case {
     const char* what;
     std::function<void()> make;  // the state of the folder
-    std::function<WriteResult()> change;
-    const char* problem;
+    std::function<std::string()> problem;
+    std::string expected;
+    bool as_plain_user = false;  // the superuser reads and writes anything
   };
   const Case cases[] = {
       {"a read-only target", [&] { chmod(target.c_str(), 0444); },
-       [&] { return ReplaceFileContents(target, "new"); },
+       [&] { return written(ReplaceFileContents(target, "new")); },
        "TARGET.USR cannot be written: Permission denied."},
       {"a folder at the target",
        [&] {
          std::filesystem::remove(target);
          std::filesystem::create_directory(target);
        },
-       [&] { return CopyFileSafely(source, target); },
+       [&] { return written(CopyFileSafely(source, target)); },
        "TARGET.USR is a folder, not a plain file."},
       {"a missing folder", [] {},
        [&] {
-         return ReplaceFileContents(folder_.path() + "GONE/TARGET.USR", "new");
+         return written(
+             ReplaceFileContents(folder_.path() + "GONE/TARGET.USR", "new"));
        },
        "TARGET.USR cannot be written: No such file or directory."},
       {"a missing source", [&] { std::filesystem::remove(source); },
-       [&] { return CopyFileSafely(source, target); },
+       [&] { return written(CopyFileSafely(source, target)); },
        "SOURCE.BKP cannot be read: No such file or directory."},
       {"a folder to delete",
        [&] {
          std::filesystem::remove(target);
          std::filesystem::create_directory(target);
        },
-       [&] { return RemoveFile(target); },
+       [&] { return written(RemoveFile(target)); },
        "TARGET.USR is a folder, not a plain file."},
+      {"a file the user may not read",
+       [&] {
+         chmod(folder_.path().c_str(), 0755);
+         chmod(target.c_str(), 0);
+       },
+       [&] { return UnreadableFileProblem(target, 100); },
+       "TARGET.USR cannot be opened: Permission denied.", true},
+      {"a source the user may not read",
+       [&] {
+         chmod(folder_.path().c_str(), 0755);
+         chmod(source.c_str(), 0);
+       },
+       [&] { return written(CopyFileSafely(source, target)); },
+       "SOURCE.BKP cannot be opened: Permission denied.", true},
+      {"a file whose read fails", [] {},
+       [&] { return UnreadableFileProblem(failing_read, 100); },
+       "mem cannot be read: Input/output error."},
+      {"a source whose read fails", [] {},
+       [&] { return written(CopyFileSafely(failing_read, target)); },
+       "mem cannot be read: Input/output error."},
+      {"a lock file that may not be opened",
+       [&] {
+         chmod(folder_.path().c_str(), 0755);
+         folder_.Write("TARGET.LCK", "");
+         chmod(lock.c_str(), 0);
+       },
+       [&] { return UpdateLock(lock, clock).problem(); },
+       "TARGET.LCK could not be opened: Permission denied.", true},
+      {"a lock in a folder the user may not write",
+       [&] { chmod(folder_.path().c_str(), 0555); },
+       [&] { return UpdateLock(lock, clock).problem(); },
+       "The folder " + folder_name + " cannot be written: Permission denied.",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    chmod(folder_.path().c_str(), 0700);
     std::filesystem::remove_all(target);
+    std::filesystem::remove(lock);
     folder_.Write("TARGET.USR", "old");
     folder_.Write("SOURCE.BKP", "copy");
     c.make();
     const std::set<std::string> before = Names(folder_);
-    const WriteResult result = c.change();
-    EXPECT_FALSE(result);
-    EXPECT_EQ(result.problem, c.problem);
+    EXPECT_EQ(c.as_plain_user ? AsPlainUser(c.problem) : c.problem(),
+              c.expected);
+    chmod(folder_.path().c_str(), 0700);
     EXPECT_EQ(Names(folder_), before);
     if (FileExists(target)) {
+      chmod(target.c_str(), 0600);
       EXPECT_EQ(folder_.Read("TARGET.USR"), "old");
     }
   }
