@@ -42,17 +42,12 @@ double AddedTotal(double total, double points) {
   return UsableTotal(UsableTotal(total) + (std::isnan(points) ? 0 : points));
 }
 
+// Both credits add points to the total as the file holds it under the lock,
+// never a total read before it, so that a restore or another copy's points
+// for the same name made meanwhile are kept. They differ in what the player
+// is shown when the file cannot be written: the stored total for points
+// added, the running total its game keeps for one stored.
 enum class Credit { kAddPointsDelta, kStorePlayerTotal };
-
-// Returns the current player's new total; `points` are added to the stored
-// total when the credit adds.
-double CreditedTotal(const Shell& shell, Credit credit, double stored,
-                     double points) {
-  if (credit == Credit::kStorePlayerTotal) {
-    return UsableTotal(shell.state.player_total);
-  }
-  return AddedTotal(stored, points);
-}
 
 // Tells the player that this game's points did not reach the player file,
 // and `why` (a sentence naming the file at fault, or empty text).
@@ -71,6 +66,7 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
                        double points = 0) {
   ProgramState& state = shell.state;
   const bool crediting = update == ScoreUpdate::kStore;
+  const double running_total = state.player_total;
   const std::string path = PlayerFilePath(shell);
   state.player_record_count = 0;
 
@@ -104,10 +100,9 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
       }
       if (!player_key.empty() && key == player_key) {
         originals.emplace_back(number, record);
-        const double total =
-            CreditedTotal(shell, credit, record.total_score(), points);
+        const double total = AddedTotal(record.total_score(), points);
         record.set_total_score(total);
-        if (credit == Credit::kAddPointsDelta) state.player_total = total;
+        state.player_total = total;
         file.Write(number, record);
       }
       entry.name.assign(record.player_name());
@@ -146,16 +141,16 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
   // go: the points go with the scores cleared, and the player is told.
   const bool record_gone = originals.empty() && !player_key.empty() &&
                            player_key != skipped_key &&
-                           CreditedTotal(shell, credit, 0, points) != 0;
+                           AddedTotal(0, points) != 0;
   const bool stored = originals.empty() || why.empty();
   if (!stored) {
     // The table shows what the file still holds.
     for (const auto& [number, record] : originals) {
       file.Write(number, record);
       state.score_table[number - 1].score = UsableTotal(record.total_score());
-      if (credit == Credit::kAddPointsDelta) {
-        state.player_total = UsableTotal(record.total_score());
-      }
+      state.player_total = credit == Credit::kAddPointsDelta
+                               ? UsableTotal(record.total_score())
+                               : running_total;
     }
   }
   // The shared buffer holds the record read last.
@@ -216,29 +211,39 @@ void PrintLine(Shell& shell, int row, int col, std::string_view text, int fg) {
   PrintTextAt(shell, row, col, text, fg, 0);
 }
 
+// Credits the points pending, which stay pending when they cannot be stored.
+void StorePendingPoints(Shell& shell, Credit credit, ScoreUpdate update) {
+  if (update == ScoreUpdate::kListOnly) {
+    RebuildScoreTable(shell, credit, update);
+    return;
+  }
+  double& pending = shell.state.pending_points;
+  if (RebuildScoreTable(shell, credit, update, pending)) pending = 0;
+}
+
 }  // namespace
 
 void UpdateScoreTable(Shell& shell, double points_delta, ScoreUpdate update) {
-  if (update == ScoreUpdate::kListOnly) {
-    RebuildScoreTable(shell, Credit::kAddPointsDelta, update);
-    return;
+  if (update == ScoreUpdate::kStore && !std::isnan(points_delta)) {
+    shell.state.pending_points += points_delta;
   }
-  // Points that could not be stored stay pending for the next store.
-  double& pending = shell.state.pending_points;
-  if (!std::isnan(points_delta)) pending += points_delta;
-  if (RebuildScoreTable(shell, Credit::kAddPointsDelta, update, pending)) {
-    pending = 0;
-  }
+  StorePendingPoints(shell, Credit::kAddPointsDelta, update);
 }
 
 void SaveScoreTable(Shell& shell, ScoreUpdate update) {
-  RebuildScoreTable(shell, Credit::kStorePlayerTotal, update);
+  StorePendingPoints(shell, Credit::kStorePlayerTotal, update);
 }
 
 void RunScoreRoutine(Shell& shell, double points, ScoreUpdate update) {
   if (shell.params.score_routine == ScoreRoutine::kSaveScoreTable) {
+    ProgramState& state = shell.state;
     if (update == ScoreUpdate::kStore) {
-      shell.state.player_total = AddedTotal(shell.state.player_total, points);
+      // What the game changes is stored, not the total it holds: another
+      // copy may have changed the file's total since this one read it.
+      const double before = UsableTotal(state.player_total);
+      state.player_total = AddedTotal(before, points);
+      const double change = state.player_total - before;
+      if (!std::isnan(change)) state.pending_points += change;
     }
     SaveScoreTable(shell, update);
   } else {

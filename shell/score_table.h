@@ -22,14 +22,19 @@ enum class ScoreUpdate { kStore, kListOnly };
 void UpdateScoreTable(Shell& shell, double points_delta,
                       ScoreUpdate update = ScoreUpdate::kStore);
 
-// Stores state.player_total as the current player's total and rebuilds the
-// score table.
+// Stores the changes RunScoreRoutine made to state.player_total that are not
+// stored yet (state.pending_points): the current player's total becomes the
+// file's total plus them (not below 0), and so does state.player_total.
+// Then it rebuilds the score table. Changes that cannot be stored stay
+// pending, and state.player_total keeps them.
 void SaveScoreTable(Shell& shell, ScoreUpdate update = ScoreUpdate::kStore);
 
 // Runs the score routine the program uses (from its parameters) for a game's
 // points: UpdateScoreTable adds them; a program that keeps its own running
-// total has them added to state.player_total (never below 0), which
-// SaveScoreTable stores.
+// total adds them to state.player_total (never below 0), and SaveScoreTable
+// stores that change. A change, not the total held in memory, is stored so
+// that what another copy sharing the folder stored for the player meanwhile
+// (a restore, points of the same name) is kept.
 void RunScoreRoutine(Shell& shell, double points,
                      ScoreUpdate update = ScoreUpdate::kStore);
 

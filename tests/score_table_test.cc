@@ -172,45 +172,67 @@ TEST(ScoreTableTest, ListOnlyRebuildTouchesNoRecord) {
   EXPECT_EQ(state.score_table[0].score, 100);
 }
 
-TEST(ScoreTableTest, SaveScoreTableStoresThePlayersTotal) {
-  struct Case {
-    double player_total, stored;
-  };
-  for (const Case& c : {Case{250, 250}, Case{-20, 0}, Case{kNaN, 0}}) {
-    SCOPED_TRACE(c.player_total);
-    Scores s(ProgramId::kMulvex);
-    s.WritePlayers({{"ME", 900}, {"YOU", 10}});
-    s.shell().current_player = "ME";
-    s.shell().state.player_total = c.player_total;
-    s.shell().state.pending_points = 9;
-
-    SaveScoreTable(s.shell());
-
-    EXPECT_EQ(s.RecordOnDisk(1).total_score(), c.stored);
-    EXPECT_EQ(s.shell().state.pending_points, 9);
-    EXPECT_EQ(s.shell().state.score_table[0].score, std::max(c.stored, 10.0));
-  }
-}
-
 // A program that keeps a running total adds a game's points to it, never
-// below 0, as the other programs add them to the stored total.
-TEST(ScoreTableTest, ARunningTotalTakesAGamesPointsNeverBelowZero) {
+// below 0, as the other programs add them to the stored total; what that
+// changed is added to the total in the file, which another copy sharing the
+// folder may have changed since this copy read it (a restore, points of the
+// same name). The running total then shows what was stored.
+TEST(ScoreTableTest, ARunningTotalStoresWhatTheGameChangedOnTheFilesTotal) {
   struct Case {
-    double player_total, points, after;
+    const char* what;
+    double in_file, player_total, points, stored;
   };
-  for (const Case& c : {Case{100, 38, 138}, Case{25, -40, 0}, Case{41, -40, 1},
-                        Case{kNaN, 40, 40}}) {
-    SCOPED_TRACE(c.player_total);
+  const Case cases[] = {
+      {"alone, a win", 100, 100, 38, 138},
+      {"alone, a loss below 0", 25, 25, -40, 0},
+      {"alone, a loss", 41, 41, -40, 1},
+      {"alone, damaged totals", kNaN, kNaN, 40, 40},
+      {"restored meanwhile, a quit's cost", 8000, 1000, -500, 7500},
+      {"restored meanwhile, a loss that emptied the total", 8000, 25, -40,
+       7975},
+      {"the other copy's points for the name", 1300, 1000, 38, 1338},
+      {"the other copy's loss for the name", 0, 100, 38, 38},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     Scores s(ProgramId::kMulvex);
-    s.WritePlayers({{"ME", 900}});
+    s.WritePlayers({{"ME", c.in_file}, {"YOU", 10}});
     s.shell().current_player = "ME";
     s.shell().state.player_total = c.player_total;
 
     RunScoreRoutine(s.shell(), c.points);
 
-    EXPECT_EQ(s.shell().state.player_total, c.after);
-    EXPECT_EQ(s.RecordOnDisk(1).total_score(), c.after);
+    EXPECT_EQ(s.RecordOnDisk(1).total_score(), c.stored);
+    EXPECT_EQ(s.shell().state.player_total, c.stored);
+    EXPECT_EQ(s.shell().state.pending_points, 0);
+    EXPECT_EQ(s.shell().state.score_table[0].score, std::max(c.stored, 10.0));
   }
+}
+
+// A running total's change that a failed save could not store is shown and
+// kept, and the next store adds it, also after the next game's count read
+// the total again from the file.
+TEST(ScoreTableTest, ARunningTotalsUnstoredChangeGoesWithTheNextStore) {
+  Scores s(ProgramId::kDunze);
+  s.WritePlayers({{"ME", 100}});
+  const std::string before = s.FileBytes();
+  ProgramState& state = s.shell().state;
+  s.shell().current_player = "ME";
+  state.player_total = 100;
+  s.script().Key(' ');
+
+  platform::FailNthFileOperation(1);
+  RunScoreRoutine(s.shell(), 40);
+  platform::FailNthFileOperation(0);
+
+  EXPECT_EQ(s.FileBytes(), before);
+  EXPECT_EQ(state.player_total, 140);
+  EXPECT_EQ(state.pending_points, 40);
+  state.player_total = 100;  // the next game's count
+  RunScoreRoutine(s.shell(), 5);
+  EXPECT_EQ(s.RecordOnDisk(1).total_score(), 145);
+  EXPECT_EQ(state.player_total, 145);
+  EXPECT_EQ(state.pending_points, 0);
 }
 
 TEST(ScoreTableTest, KeepsAPartRecordAtTheEnd) {
@@ -511,11 +533,12 @@ TEST(ScreenNumberTest, RightAlignsKeepingSignAndNeverCuts) {
 TEST(FinalScoresTest, StoresPendingPointsShowsTheListAndEnds) {
   struct Case {
     ProgramId id;
-    double pending_points, player_total, stored;
+    double pending_points, player_total, points, stored;
   };
-  // Tobrek Dice adds the pending points; Mulvex stores its running total.
-  for (const Case& c : {Case{ProgramId::kTobrek, 25, 0, 125},
-                        Case{ProgramId::kMulvex, 0, 40, 40}}) {
+  // Tobrek Dice adds the points to the stored total; Mulvex takes a quit's
+  // cost from its running total and stores the change.
+  for (const Case& c : {Case{ProgramId::kTobrek, 25, 0, 10, 135},
+                        Case{ProgramId::kMulvex, 15, 115, -20, 95}}) {
     Scores s(c.id);
     SCOPED_TRACE(s.harness().params().game_title);
     s.WritePlayers({{"ME", 100}});
@@ -524,7 +547,7 @@ TEST(FinalScoresTest, StoresPendingPointsShowsTheListAndEnds) {
     s.shell().state.player_total = c.player_total;
     s.script().Enter();
 
-    EXPECT_THROW(ShowFinalScoresAndExit(s.shell()), ProgramEnd);
+    EXPECT_THROW(ShowFinalScoresAndExit(s.shell(), c.points), ProgramEnd);
 
     EXPECT_EQ(s.RecordOnDisk(1).total_score(), c.stored);
     EXPECT_EQ(NameAt(s.ScreenAtRead(0), 7), "ME");
