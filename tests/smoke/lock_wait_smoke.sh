@@ -27,27 +27,46 @@ for i in $(seq 1 100); do
 done
 [ -e "$SMOKE_DIR/held" ] || fail "the other holder never took the lock"
 
-now_ms() { date +%s%3N; }
+# The time in milliseconds, read without starting a program.
+now_ms() {
+  local us=${EPOCHREALTIME/[.,]/}
+  echo $((us / 1000))
+}
 
-# log_in_and_wait NAME: logs a new player in; prints how long the waiting
-# notice took to show.
+# The notice shows once the wait has lasted a second, and never before; a
+# busy machine may be slow to draw it and this script slow to see it, so a
+# notice within NOTICE_BY_MS passes. A signal ends the wait at the next try
+# of the lock, a tenth of a second on; the end, with the terminal restored,
+# must be seen within ENDED_BY_MS.
+NOTICE_BY_MS=5000
+ENDED_BY_MS=3000
+
+# log_in_and_wait NAME: logs a new player in while the lock is held; sets
+# shown_ms to how long the waiting notice took to show after the Enter that
+# began the wait.
+shown_ms=0
 log_in_and_wait() {
-  log_in_new_player "$1"
+  name_new_player "$1"
   local entered
   entered=$(now_ms)
+  send_keys play Enter
   wait_for "Waiting for it to finish with TOBREK.LCK"
-  echo $(($(now_ms) - entered))
+  shown_ms=$(($(now_ms) - entered))
+  ((shown_ms >= 1000)) || fail "the notice showed after ${shown_ms} ms, before a second"
+  ((shown_ms <= NOTICE_BY_MS)) || fail "the notice took ${shown_ms} ms to show"
 }
 
 # First copy: ended by a signal while it waits.
 start_program "$dir" tobrek 100 40
-shown_ms=$(log_in_and_wait "signal tester")
+log_in_and_wait "signal tester"
+first_shown_ms=$shown_ms
 pid=$(program_pid play tobrek)
 sent=$(now_ms)
 kill -TERM "$pid"
 status=$(wait_status "$dir" play)
 ended_ms=$(($(now_ms) - sent))
 [ "$status" = $((128 + 15)) ] || fail "exit status $status after SIGTERM"
+((ended_ms <= ENDED_BY_MS)) || fail "the end came ${ended_ms} ms after SIGTERM"
 cmp -s "$dir/stty.before" "$dir/stty.after" || fail "terminal settings not restored"
 [ ! -s "$dir/TOBREK.USR" ] || fail "the copy ended while waiting wrote the player file"
 
@@ -56,7 +75,7 @@ cmp -s "$dir/stty.before" "$dir/stty.after" || fail "terminal settings not resto
 tmux -L "$SMOKE_SOCKET" kill-session -t play
 rm -f "$dir/status.play"
 start_program "$dir" tobrek 100 40
-log_in_and_wait "lock tester" >/dev/null
+log_in_and_wait "lock tester"
 send_keys play -l 5
 send_keys play Enter
 sleep 0.5
@@ -70,4 +89,4 @@ grep -q "LOCK TESTER" "$dir/TOBREK.USR" || fail "the log-in was not stored"
 kill -TERM "$(program_pid play tobrek)"
 status=$(wait_status "$dir" play)
 [ "$status" = $((128 + 15)) ] || fail "exit status $status"
-echo "lock wait smoke: ok (notice after ${shown_ms} ms, ended ${ended_ms} ms after SIGTERM)"
+echo "lock wait smoke: ok (notice after ${first_shown_ms} and ${shown_ms} ms, ended ${ended_ms} ms after SIGTERM)"

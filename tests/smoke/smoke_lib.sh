@@ -158,14 +158,20 @@ stored_total() {
   od -A n -t f8 -j $((133 * (${2:-1} - 1) + 32)) -N 8 "$1" | awk '{printf "%d", $1}'
 }
 
-# log_in_new_player NAME: from the title screen, plays as a new player.
-log_in_new_player() {
+# name_new_player NAME: from the title screen, types a new player's name,
+# short of the Enter that logs in.
+name_new_player() {
   wait_for "Play the Game"
   send_keys play Enter
   wait_for "PLAYER NAME LOGIN"
   send_keys play Enter
   wait_for "Acquire Player Name"
   type_slowly "$1"
+}
+
+# log_in_new_player NAME: from the title screen, plays as a new player.
+log_in_new_player() {
+  name_new_player "$1"
   send_keys play Enter
 }
 
