@@ -85,30 +85,29 @@ class OtherHolder {
 };
 
 // The lock is tried again at every poll until the other holder lets it go;
-// a wait that lasts a second or more is shown while it lasts, a shorter one
-// is not. The lock is then held until the object goes.
+// a wait that lasts a second or more is shown from the second on, a shorter
+// one is not. The lock is then held until the object goes.
 TEST(UpdateLockTest, WaitsForAnotherHolderAndShowsALongWait) {
-  constexpr int kPollsToNotice =
-      UpdateLock::kNoticeAfterMs / UpdateLock::kPollMs;
   struct Case {
     const char* what;
-    int polls_held;  // the polls after which the other holder lets go
+    int held_ms;  // when the other holder lets go
     bool shown;
   };
   const Case cases[] = {{"free", 0, false},
-                        {"a moment", 3, false},
-                        {"just too short", kPollsToNotice, false},
-                        {"just long enough", kPollsToNotice + 1, true},
-                        {"long", 600, true}};
+                        {"a moment", 300, false},
+                        {"let go at 0.9 s", 900, false},
+                        {"let go at 1 s", 1000, false},
+                        {"let go at 1.1 s", 1100, true},
+                        {"a minute", 60000, true}};
   TempFolder folder;
   const std::string path = folder.path() + "TOBREK.LCK";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     OtherHolder other(path);
-    if (c.polls_held == 0) other.Release();
+    if (c.held_ms == 0) other.Release();
     HookedClock clock;
     clock.on_sleep = [&] {
-      if (clock.sleeps() == c.polls_held) other.Release();
+      if (clock.NowMs() >= c.held_ms) other.Release();
     };
     int shows = 0;
     int hides = 0;
@@ -126,11 +125,11 @@ TEST(UpdateLockTest, WaitsForAnotherHolderAndShowsALongWait) {
                              }});
       EXPECT_TRUE(lock.held());
       EXPECT_EQ(lock.problem(), "");
-      EXPECT_EQ(clock.sleeps(), c.polls_held);
-      EXPECT_EQ(clock.NowMs(), int64_t{c.polls_held} * UpdateLock::kPollMs);
+      EXPECT_EQ(clock.NowMs(), c.held_ms);
+      EXPECT_EQ(clock.sleeps(), c.held_ms / UpdateLock::kPollMs);
       EXPECT_EQ(shows, c.shown ? 1 : 0);
       EXPECT_EQ(hides, shows);
-      EXPECT_EQ(shown_at, c.shown ? UpdateLock::kNoticeAfterMs : -1);
+      EXPECT_EQ(shown_at, c.shown ? 1000 : -1);
       EXPECT_FALSE(OtherHolder::Free(path));
     }
     EXPECT_TRUE(OtherHolder::Free(path));
