@@ -48,10 +48,11 @@ void BM_LookupWordSmallBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupWordSmallBlock)->Unit(benchmark::kMicrosecond);
 
-// The word lists and block-list the build makes the dictionary from, when
-// they were there at configuration.
+// The word lists, block-list and kept-list the build makes the dictionary
+// from, when they were there at configuration.
 void BM_BuildDictionaryFiles(benchmark::State& state) {
-#if defined(VELTRUNE_WORD_LISTS) && defined(VELTRUNE_BLOCK_LIST)
+#if defined(VELTRUNE_WORD_LISTS) && defined(VELTRUNE_BLOCK_LIST) && \
+    defined(VELTRUNE_KEPT_LIST)
   std::string lists;
   std::string_view paths = VELTRUNE_WORD_LISTS;
   while (!paths.empty()) {
@@ -67,15 +68,19 @@ void BM_BuildDictionaryFiles(benchmark::State& state) {
   }
   const std::optional<std::string> block_text =
       platform::ReadWholeFile(VELTRUNE_BLOCK_LIST, 1 << 20);
-  if (!block_text) {
-    state.SkipWithError("no block-list");
+  const std::optional<std::string> kept_text =
+      platform::ReadWholeFile(VELTRUNE_KEPT_LIST, 1 << 20);
+  if (!block_text || !kept_text) {
+    state.SkipWithError("no block-list or kept-list");
     return;
   }
-  const games::veltrune::BlockList blocked =
-      games::veltrune::ParseBlockList(*block_text);
+  const games::veltrune::WordFile blocked =
+      games::veltrune::ParseWordFile(*block_text);
+  const games::veltrune::KeptList kept =
+      games::veltrune::ParseKeptList(*kept_text);
   for (auto _ : state) {
     const games::veltrune::DictionaryFiles files =
-        games::veltrune::BuildDictionaryFiles(lists, blocked);
+        games::veltrune::BuildDictionaryFiles(lists, blocked, kept);
     benchmark::DoNotOptimize(files.words.data());
     state.counters["word_file_bytes"] = static_cast<double>(files.words.size());
     state.counters["index_bytes"] = static_cast<double>(files.index.size());

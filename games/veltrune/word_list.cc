@@ -10,13 +10,18 @@ namespace games::veltrune {
 namespace {
 
 // The words without a vowel that stay: interjections (HMM, PSST, TSK), CRWTH
-// and CWM from Welsh, NTH, and CS, the plural of the letter C and the only
-// two-letter word that begins with C. Every other such word of two or more
-// letters goes.
-constexpr std::array<std::string_view, 24> kWordsWithoutVowel = {
-    "BRR", "BRRR", "CRWTH", "CRWTHS", "CS",   "CWM",    "CWMS",    "HMM",
-    "NTH", "PFFT", "PHPHT", "PHT",    "PSST", "PSSTS",  "PST",     "PSTS",
-    "SH",  "SHH",  "SSH",   "TSK",    "TSKS", "TSKTSK", "TSKTSKS", "ZZZ"};
+// and CWM from Welsh, and NTH. Every other such word of two or more letters
+// goes, letters' plurals (CS) with them.
+constexpr std::array<std::string_view, 23> kWordsWithoutVowel = {
+    "BRR",  "BRRR",  "CRWTH", "CRWTHS", "CWM",    "CWMS",    "HMM",  "NTH",
+    "PFFT", "PHPHT", "PHT",   "PSST",   "PSSTS",  "PST",     "PSTS", "SH",
+    "SHH",  "SSH",   "TSK",   "TSKS",   "TSKTSK", "TSKTSKS", "ZZZ"};
+
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+bool IsUpperCaseWord(std::string_view text) {
+  return !text.empty() && text.find_first_not_of(kLetters) == text.npos;
+}
 
 // Calls `line_found` with each line of the text, without its line end.
 template <typename LineFound>
@@ -36,7 +41,7 @@ bool HasVowel(std::string_view word) {
 
 // Returns the word upper-cased when it is 1 to 7 letters a to z and a word
 // a word game accepts, else empty.
-std::string KeptWord(std::string_view line) {
+std::string AcceptedWord(std::string_view line) {
   if (line.empty() || line.size() > kWordRecordSize) return "";
   std::string word;
   for (char c : line) {
@@ -53,41 +58,99 @@ std::string KeptWord(std::string_view line) {
 
 }  // namespace
 
-BlockList ParseBlockList(std::string_view text) {
-  BlockList list;
+WordFile ParseWordFile(std::string_view text) {
+  WordFile file;
   int line_number = 0;
   ForEachLine(text, [&](std::string_view line) {
     ++line_number;
     if (line.empty() || line.front() == '#') return;
-    if (line.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") !=
-        std::string_view::npos) {
+    if (!IsUpperCaseWord(line)) {
+      file.bad_lines.push_back(line_number);
+      return;
+    }
+    file.words.emplace(line);
+  });
+  return file;
+}
+
+KeptList ParseKeptList(std::string_view text) {
+  KeptList list;
+  int line_number = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    ++line_number;
+    if (line.empty() || line.front() == '#') return;
+    const size_t blank = line.find(' ');
+    const std::string_view word = line.substr(0, blank);
+    const std::string_view start =
+        blank == line.npos ? std::string_view() : line.substr(blank + 1);
+    if (!IsUpperCaseWord(word) ||
+        (blank != line.npos &&
+         (!IsUpperCaseWord(start) || !word.starts_with(start)))) {
       list.bad_lines.push_back(line_number);
       return;
     }
-    list.words.emplace(line);
+    list.words.emplace(word, start);
   });
   return list;
 }
 
-DictionaryFiles BuildDictionaryFiles(std::string_view word_list,
-                                     const BlockList& blocked) {
-  DictionaryFiles files;
-  // Sorted, so each letter's group is whole and the groups run A to Z.
-  std::set<std::string> kept;
-  std::set<std::string> left_out;
-  ForEachLine(word_list, [&](std::string_view line) {
-    std::string word = KeptWord(line);
-    if (word.empty()) return;
-    if (blocked.words.contains(word)) {
-      left_out.insert(std::move(word));
-    } else {
-      kept.insert(std::move(word));
+WordSet BlockedStarts(const WordSet& blocked) {
+  WordSet starts;
+  for (const std::string& word : blocked) {
+    if (word.size() < 4) continue;
+    starts.insert(word);
+    if (word.back() == 'E' || word.back() == 'Y') {
+      starts.insert(word.substr(0, word.size() - 1));
     }
+  }
+  return starts;
+}
+
+WordSet ListWords(std::string_view word_list) {
+  WordSet words;
+  ForEachLine(word_list, [&](std::string_view line) {
+    std::string word = AcceptedWord(line);
+    if (!word.empty()) words.insert(std::move(word));
   });
-  files.blocked_count = static_cast<int>(left_out.size());
+  return words;
+}
+
+DictionaryFiles BuildDictionaryFiles(std::string_view word_list,
+                                     const WordFile& blocked,
+                                     const KeptList& kept) {
+  DictionaryFiles files;
+  const WordSet starts = BlockedStarts(blocked.words);
+  const auto begins_like_blocked = [&](const std::string& word) {
+    for (size_t length = 1; length <= word.size(); ++length) {
+      if (starts.contains(std::string_view(word).substr(0, length))) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (const auto& [word, start] : kept.words) {
+    if (blocked.words.contains(word) ||
+        (!start.empty() && !starts.contains(start))) {
+      files.contradicted.push_back(word);
+    }
+  }
+  // Sorted, so each letter's group is whole and the groups run A to Z.
+  std::vector<std::string> accepted;
+  int left_out = 0;
+  for (const std::string& word : ListWords(word_list)) {
+    if (blocked.words.contains(word)) {
+      ++left_out;
+      continue;
+    }
+    if (!kept.words.contains(word) && begins_like_blocked(word)) {
+      files.undecided.push_back(word);
+    }
+    accepted.push_back(word);
+  }
+  files.blocked_count = left_out;
   std::array<int, 26> first_record{};
   first_record.fill(0);
-  for (const std::string& word : kept) {
+  for (const std::string& word : accepted) {
     ++files.word_count;
     const int letter = word[0] - 'A';
     if (first_record[letter] == 0) first_record[letter] = files.word_count;

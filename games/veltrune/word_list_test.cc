@@ -91,7 +91,7 @@ TEST(VeltruneWordListTest, LeavesOutVowellessAbbreviationsAndBlockedWords) {
       "b\nbs\nkb\nmph\ncwm\nhmm\npsst\ntsktsks\nsh\nshy\nrhythm\n"
       "cat\nrat\nrats\nzzz\n"
       "rat\nbrat\n";  // a second list: RAT again
-  const BlockList blocked = ParseBlockList("RAT\nRATS\nBRATS\n");
+  const WordFile blocked = ParseWordFile("RAT\nRATS\nBRATS\n");
   const DictionaryFiles files = BuildDictionaryFiles(lists, blocked);
   std::string kept;
   for (size_t at = 0; at < files.words.size(); at += kWordRecordSize) {
@@ -106,11 +106,43 @@ TEST(VeltruneWordListTest, LeavesOutVowellessAbbreviationsAndBlockedWords) {
 // A block-list line that is not one upper-case word is named, not used, so
 // a slip in the file cannot let its word through unnoticed.
 TEST(VeltruneWordListTest, ReadsTheBlockListAndNamesBadLines) {
-  const BlockList list = ParseBlockList(
+  const WordFile list = ParseWordFile(
       "# slurs\r\nRAT\r\n\nRATS\n#RAT\nbrat\nCAT \nX-RAY\n\r\nZZZ");
   EXPECT_EQ(list.words,
             (std::set<std::string, std::less<>>{"RAT", "RATS", "ZZZ"}));
   EXPECT_EQ(list.bad_lines, (std::vector<int>{6, 7, 8}));
+}
+
+// A kept-list line is a word alone or a word and a start of it; anything
+// else is named, not used.
+TEST(VeltruneWordListTest, ReadsTheKeptListAndNamesBadLines) {
+  const KeptList list = ParseKeptList(
+      "# kept\nCOCKPIT COCK\r\nANUS\n\nPIT COCK\nWHORL whor\n"
+      "WHORL  WHOR\nWHORL WHOR X\nWHORLS WHORLS\n");
+  EXPECT_EQ(list.words,
+            (std::map<std::string, std::string, std::less<>>{
+                {"ANUS", ""}, {"COCKPIT", "COCK"}, {"WHORLS", "WHORLS"}}));
+  EXPECT_EQ(list.bad_lines, (std::vector<int>{5, 6, 7, 8}));
+}
+
+// A list word that begins with a blocked word of four letters or more, or
+// with such a word less a final E or Y, is named unless it is blocked or
+// kept; a shorter blocked word (ASS) marks no start. A kept word that is
+// blocked too, or whose start answers no blocked word, is named as well.
+TEST(VeltruneWordListTest, NamesFormsOfBlockedWordsLeftUndecided) {
+  const WordFile blocked =
+      ParseWordFile("WHORE\nWHORES\nSKANK\nDYKE\nASS\nDINKY\nGAYS\n");
+  const KeptList kept =
+      ParseKeptList("WHORL WHOR\nSKANKS\nASSET AS\nDINK DINK\nGAY GAY\n");
+  const DictionaryFiles files = BuildDictionaryFiles(
+      "whore\nwhores\nwhoring\nwhorl\nskank\nskanked\nskanks\ndyke\n"
+      "dykier\ndyk\nass\nassess\ndink\ndinkier\ngay\ngaysome\n",
+      blocked, kept);
+  EXPECT_EQ(files.undecided,
+            (std::vector<std::string>{"DINKIER", "DYK", "DYKIER", "GAYSOME",
+                                      "SKANKED", "WHORING"}));
+  EXPECT_EQ(files.contradicted, (std::vector<std::string>{"ASSET", "GAY"}));
+  EXPECT_EQ(files.blocked_count, 5);  // WHORE WHORES SKANK DYKE ASS
 }
 
 // The dictionary the build stages beside the program, from the word
@@ -122,10 +154,10 @@ class StagedDictionaryTest : public ::testing::Test {
         platform::GetProgramFolder() + "../play/veltrune/";
     words_path_ = platform::ResolveDataFile(folder, kWordFileName);
     index_path_ = platform::ResolveDataFile(folder, kIndexFileName);
-    if (!platform::FileExists(words_path_)) {
-      GTEST_SKIP() << "no staged dictionary in " << folder
-                   << " (build the veltrune target)";
-    }
+    // The build stages it whenever it configures: a missing one is a fault.
+    ASSERT_TRUE(platform::FileExists(words_path_))
+        << "no staged dictionary in " << folder
+        << " (build the veltrune target)";
     const std::optional<std::string> words =
         platform::ReadWholeFile(words_path_, 16 << 20);
     const std::optional<std::string> index =
@@ -198,6 +230,59 @@ TEST_F(StagedDictionaryTest, HoldsCommonWordsAndNoAbbreviationsOrNumerals) {
   }
 }
 
+// Words unfit for a family game are refused, whatever list holds them: a
+// few of each kind, with forms of blocked words that no entry of the
+// block-list names (the build forces them), acronyms and letters' plurals.
+TEST_F(StagedDictionaryTest, RefusesWordsUnfitForAFamilyGame) {
+  const char* const refused[] = {
+      // Slurs and names for a people, a faith, an orientation or a
+      // disability, and their other spellings and forms.
+      "WOOFTER", "SHIKSA", "GIPPO", "GYPPO", "DYKIER", "GYPSY", "GAY", "QUEER",
+      "SPASTIC", "CRIPPLE", "CHINK",
+      // Forms of blocked words.
+      "WHORING", "WHORISH", "SKANKED", "DIKING", "KINKIER",
+      // Obscenities and swearing, and words whose common use is vulgar.
+      "GODDAMN", "DAMN", "HELL", "BITCH", "BITCHES", "PUSSY", "TITS", "COCK",
+      "COCKS", "ASS", "ASSES", "BOOBS",
+      // Sexual words and slang.
+      "HORNY", "PORN", "ORGASM", "SEXTING", "SEXY", "PIMP",
+      // Drug slang.
+      "SPLIFF", "GANJA", "POTHEAD", "REEFER", "DOPE",
+      // Acronyms, letters' plurals and two-letter strings that are no word.
+      "ENIAC", "DUI", "FUBAR", "ESC", "AWOL", "SNAFU", "YS", "CS", "ZS", "ES",
+      "DE", "UT"};
+  for (const char* word : refused) {
+    EXPECT_FALSE(LookupWord(index_, words_path_, word)) << word;
+  }
+}
+
+// Everyday words are taken in British and American spelling alike (DONUT
+// beside DOUGHNUT, whose eight letters no step holds), and the innocent
+// words that begin like a blocked word stay.
+TEST_F(StagedDictionaryTest, TakesEverydayWordsInBothSpellings) {
+  const char* const taken[] = {
+      "COLOUR",  "COLOR",  "GREY",   "GRAY",    "CENTRE", "CENTER",  "THEATRE",
+      "THEATER", "DONUT",  "DONUTS", "COCKPIT", "WHORL",  "ASSESS",  "SPICE",
+      "HELLO",   "PIMPLE", "RAPID",  "SEXTANT", "TITTER", "ANALYST", "ARSENAL"};
+  for (const char* word : taken) {
+    EXPECT_TRUE(LookupWord(index_, words_path_, word)) << word;
+  }
+}
+
+// Every two-letter word was reviewed by hand: these and no others.
+TEST_F(StagedDictionaryTest, TakesOnlyTheReviewedTwoLetterWords) {
+  std::string two_letter_words;
+  for (int64_t record = 1; record <= index_.entries[26]; ++record) {
+    const std::string word = WordAt(record);
+    if (word.size() == 2) two_letter_words += word + " ";
+  }
+  EXPECT_EQ(two_letter_words,
+            "AD AH AI AM AN AS AT AX AY BE BY DO EH EM EN ER EX FA GO HA HE "
+            "HI ID IF IN IS IT JO KA KI LA LO MA ME MI MU MY NO NU OF OH OI "
+            "OM ON OO OR OW OX PA PI QI RE SH SO TA TI TO UH UM UP US WE WO "
+            "XI XU YA YE YO ZA ZO ");
+}
+
 // The block-list in the source tree is read whole, and none of its words is
 // found in the staged dictionary.
 TEST_F(StagedDictionaryTest, FindsNoWordOfTheBlockList) {
@@ -205,7 +290,7 @@ TEST_F(StagedDictionaryTest, FindsNoWordOfTheBlockList) {
       std::string(GAMES_SOURCE_DIR) + "/games/veltrune/blocked_words.txt",
       1 << 20);
   ASSERT_TRUE(text);
-  const BlockList blocked = ParseBlockList(*text);
+  const WordFile blocked = ParseWordFile(*text);
   EXPECT_EQ(blocked.bad_lines, std::vector<int>{});
   ASSERT_FALSE(blocked.words.empty());
   for (const std::string& word : blocked.words) {
@@ -248,26 +333,27 @@ TEST_F(StagedDictionaryTest, EveryLetterHasAWordOfEveryLengthButTheGaps) {
           << found->second;
     }
   }
-  EXPECT_EQ(gaps, (std::vector<std::string>{"V2"}));
+  EXPECT_EQ(gaps, (std::vector<std::string>{"C2", "V2"}));
 }
 
-// The largest block is read in two pieces: the words on either side of the
-// 32000-byte mark and the record that it cuts in two are found.
-TEST_F(StagedDictionaryTest, TheSBlockIsFoundAcrossItsTwoPieces) {
+// The largest block, S's, lies within the look-up's bound, and its first
+// and last words are found.
+TEST_F(StagedDictionaryTest, TheLargestBlockIsWithinTheLookUpsBound) {
   const std::optional<WordBlock> block = BlockOfLetter(index_, 'S');
   ASSERT_TRUE(block);
-  ASSERT_GT(block->length, 32000);
+  EXPECT_LE(block->length, kMaxBlockBytes);
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     EXPECT_LE(BlockOfLetter(index_, letter)->length, block->length) << letter;
   }
-  // Block bytes from 0: the record of byte 32000 starts at 31997.
-  const int64_t cut =
-      block->start / kWordRecordSize + 1 + 32000 / kWordRecordSize;
-  for (int64_t record : {cut - 1, cut, cut + 1}) {
+  // The block holds the next group's first record too.
+  const int64_t first = block->start / kWordRecordSize + 1;
+  const int64_t last = first + block->length / kWordRecordSize - 2;
+  for (int64_t record : {first, last}) {
     const std::string word = WordAt(record);
     ASSERT_EQ(word[0], 'S') << record;
     EXPECT_TRUE(LookupWord(index_, words_path_, word)) << word;
   }
+  EXPECT_EQ(WordAt(last + 1)[0], 'T');
 }
 
 }  // namespace

@@ -1,17 +1,26 @@
 // Builds the word game's dictionary files from plain word lists:
-//   veltrune_dictionary_builder OUTPUT_FOLDER BLOCK_LIST WORD_LIST...
+//   veltrune_dictionary_builder OUTPUT_FOLDER BLOCK_LIST KEPT_LIST RARE_WORDS
+//       WORD_LIST... --rare RARE_LIST...
 // writes OUTPUT_FOLDER/MORVANE.DIX and OUTPUT_FOLDER/morvane.dic from the
-// words of all the lists, less those on the block-list.
+// words of the word lists and the reviewed rare words, less those on the
+// block-list. Each rare word must stand in one of the rare lists. The build
+// stops, naming the word or line, at a malformed line, at a rare word the rare
+// lists lack, and at a word that begins like a blocked word but is neither
+// blocked nor kept.
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "games/veltrune/dictionary.h"
 #include "games/veltrune/word_list.h"
 
 namespace {
+
+namespace veltrune = games::veltrune;
 
 std::optional<std::string> ReadFile(const char* path) {
   std::ifstream in(path, std::ios::binary);
@@ -24,6 +33,18 @@ std::optional<std::string> ReadFile(const char* path) {
   return text.str();
 }
 
+// Reads the lists one after another into one text.
+std::optional<std::string> ReadLists(const std::vector<const char*>& paths) {
+  std::string lists;
+  for (const char* path : paths) {
+    const std::optional<std::string> list = ReadFile(path);
+    if (!list) return std::nullopt;
+    lists += *list;
+    lists += '\n';
+  }
+  return lists;
+}
+
 bool WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -34,41 +55,86 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
   return false;
 }
 
+// Names each line the file's reader could not use: a slip in a list must not
+// let a word through, or keep one out, unnoticed. Returns whether there were
+// none.
+bool NoBadLines(const char* path, const std::vector<int>& bad_lines,
+                const char* expected) {
+  for (int line : bad_lines) {
+    std::fprintf(stderr, "veltrune_dictionary_builder: %s:%d: not %s\n", path,
+                 line, expected);
+  }
+  return bad_lines.empty();
+}
+
+// Names each word with the reason it stops the build. Returns whether there
+// were none.
+bool NoWords(const std::vector<std::string>& words, const char* reason) {
+  for (const std::string& word : words) {
+    std::fprintf(stderr, "veltrune_dictionary_builder: %s %s\n", word.c_str(),
+                 reason);
+  }
+  return words.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
+  std::vector<const char*> word_lists;
+  std::vector<const char*> rare_lists;
+  for (int arg = 5; arg < argc; ++arg) {
+    if (std::strcmp(argv[arg], "--rare") == 0) {
+      rare_lists.assign(argv + arg + 1, argv + argc);
+      break;
+    }
+    word_lists.push_back(argv[arg]);
+  }
+  if (word_lists.empty() || rare_lists.empty()) {
     std::fprintf(stderr,
                  "usage: veltrune_dictionary_builder OUTPUT_FOLDER BLOCK_LIST "
-                 "WORD_LIST...\n");
+                 "KEPT_LIST RARE_WORDS WORD_LIST... --rare RARE_LIST...\n");
     return 2;
   }
   const std::optional<std::string> block_text = ReadFile(argv[2]);
-  if (!block_text) return 1;
-  const games::veltrune::BlockList blocked =
-      games::veltrune::ParseBlockList(*block_text);
-  // A line the block-list cannot use would let its word through unnoticed.
-  for (int line : blocked.bad_lines) {
-    std::fprintf(stderr,
-                 "veltrune_dictionary_builder: %s:%d: not one upper-case word "
-                 "of letters A to Z\n",
-                 argv[2], line);
+  const std::optional<std::string> kept_text = ReadFile(argv[3]);
+  const std::optional<std::string> rare_text = ReadFile(argv[4]);
+  const std::optional<std::string> lists = ReadLists(word_lists);
+  const std::optional<std::string> rare = ReadLists(rare_lists);
+  if (!block_text || !kept_text || !rare_text || !lists || !rare) return 1;
+  const veltrune::WordFile blocked = veltrune::ParseWordFile(*block_text);
+  const veltrune::KeptList kept = veltrune::ParseKeptList(*kept_text);
+  const veltrune::WordFile rare_words = veltrune::ParseWordFile(*rare_text);
+  // Every fault is named before the build stops.
+  bool sound = NoBadLines(argv[2], blocked.bad_lines,
+                          "one upper-case word of letters A to Z");
+  sound &= NoBadLines(argv[3], kept.bad_lines,
+                      "an upper-case word, then optionally a blank and the "
+                      "start of it that it answers");
+  sound &= NoBadLines(argv[4], rare_words.bad_lines,
+                      "one upper-case word of letters A to Z");
+  if (!sound) return 1;
+  // The rare words join the lists as lower-case lines, so the same rules
+  // take or refuse them; each must be a word of the rare lists.
+  const veltrune::WordSet rare_list_words = veltrune::ListWords(*rare);
+  std::vector<std::string> not_in_rare_lists;
+  std::string all_lists = *lists;
+  for (const std::string& word : rare_words.words) {
+    if (!rare_list_words.contains(word)) not_in_rare_lists.push_back(word);
+    for (char c : word) all_lists += static_cast<char>(c - 'A' + 'a');
+    all_lists += '\n';
   }
-  if (!blocked.bad_lines.empty()) return 1;
-  std::string lists;
-  for (int arg = 3; arg < argc; ++arg) {
-    const std::optional<std::string> list = ReadFile(argv[arg]);
-    if (!list) return 1;
-    lists += *list;
-    lists += '\n';
-  }
-  const games::veltrune::DictionaryFiles files =
-      games::veltrune::BuildDictionaryFiles(lists, blocked);
+  const veltrune::DictionaryFiles files =
+      veltrune::BuildDictionaryFiles(all_lists, blocked, kept);
+  sound = NoWords(not_in_rare_lists, "is a rare word no rare list holds");
+  sound &= NoWords(files.contradicted,
+                   "is on the kept-list but blocked, or its start answers no "
+                   "blocked word");
+  sound &= NoWords(files.undecided,
+                   "begins like a blocked word: block it or keep it");
+  if (!sound) return 1;
   const std::string folder = std::string(argv[1]) + "/";
-  if (!WriteFile(folder + std::string(games::veltrune::kWordFileName),
-                 files.words) ||
-      !WriteFile(folder + std::string(games::veltrune::kIndexFileName),
-                 files.index)) {
+  if (!WriteFile(folder + std::string(veltrune::kWordFileName), files.words) ||
+      !WriteFile(folder + std::string(veltrune::kIndexFileName), files.index)) {
     return 1;
   }
   std::printf(
