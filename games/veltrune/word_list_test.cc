@@ -247,10 +247,10 @@ TEST_F(StagedDictionaryTest, RefusesWordsUnfitForAFamilyGame) {
       // Sexual words and slang.
       "HORNY", "PORN", "ORGASM", "SEXTING", "SEXY", "PIMP",
       // Drug slang.
-      "SPLIFF", "GANJA", "POTHEAD", "REEFER", "DOPE",
+      "SPLIFF", "GANJA", "POTHEAD", "REEFER", "DOPE", "TOKE", "JUNKIE",
       // Acronyms, letters' plurals and two-letter strings that are no word.
       "ENIAC", "DUI", "FUBAR", "ESC", "AWOL", "SNAFU", "YS", "CS", "ZS", "ES",
-      "DE", "UT"};
+      "DE", "ET", "AI", "ID"};
   for (const char* word : refused) {
     EXPECT_FALSE(LookupWord(index_, words_path_, word)) << word;
   }
@@ -277,10 +277,10 @@ TEST_F(StagedDictionaryTest, TakesOnlyTheReviewedTwoLetterWords) {
     if (word.size() == 2) two_letter_words += word + " ";
   }
   EXPECT_EQ(two_letter_words,
-            "AD AH AI AM AN AS AT AX AY BE BY DO EH EM EN ER EX FA GO HA HE "
-            "HI ID IF IN IS IT JO KA KI LA LO MA ME MI MU MY NO NU OF OH OI "
-            "OM ON OO OR OW OX PA PI QI RE SH SO TA TI TO UH UM UP US WE WO "
-            "XI XU YA YE YO ZA ZO ");
+            "AD AH AM AN AS AT AX AY BE BY DO EH EM EN ER EX FA GO HA HE HI "
+            "IF IN IS IT JA JO KA KI LA LO MA ME MI MU MY NO NU OF OH OI OM "
+            "ON OO OR OW OX PA PI QI RE SH SI SO TA TI TO UH UM UP US UT WE "
+            "WO XI XU YA YE YO ZA ZO ");
 }
 
 // The block-list in the source tree is read whole, and none of its words is
