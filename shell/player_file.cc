@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -58,23 +59,6 @@ double UsableTotal(const PlayerRecord& record) {
   ShowFinalScoresAndExit(shell);
 }
 
-// Stores the record in the buffer as the current player's, found again by
-// name in the file as it is now, and notes its number.
-void StoreCurrentRecord(Shell& shell) {
-  const int number = UpdatePlayerRecord(shell, shell.current_player,
-                                        [&](PlayerRecord& record, bool) {
-                                          record = shell.player_record;
-                                          return true;
-                                        });
-  if (number > 0) shell.state.player_record_number = number;
-}
-
-// Stores the count unless the file could not be read to begin with (the
-// player was told then, and what is on disk must not be replaced).
-void StoreCount(Shell& shell, const RecordFile<PlayerRecord>&, bool readable) {
-  if (readable) StoreCurrentRecord(shell);
-}
-
 // Scans the file for the current player: the record number, 0 when the
 // player has none, or -1 when the monthly reset cleared the file.
 int FindPlayer(Shell& shell, const RecordFile<PlayerRecord>& file) {
@@ -87,52 +71,92 @@ int FindPlayer(Shell& shell, const RecordFile<PlayerRecord>& file) {
   return 0;
 }
 
-// Counts a game for the player whose record is in the buffer.
-void CountReturningGame(Shell& shell, RecordFile<PlayerRecord>& file,
-                        bool readable) {
+// How a game is counted in the player's record.
+enum class Count { kNewRecord, kSameDay, kNewDay, kRefused };
+
+// Decides how the game counts in the player's record as it stands (none
+// when not `found`).
+Count CountFor(Shell& shell, const PlayerRecord& record, bool found) {
+  if (!found) return Count::kNewRecord;
   ProgramState& state = shell.state;
-  PlayerRecord& record = shell.player_record;
-  const bool competing = shell.competing();
-  const std::string today = TodayText(shell);
-  for (;;) {
-    if (record.last_played() == today &&
-        record.games_today() < state.play_limit) {
+  const bool played_today = record.last_played() == TodayText(shell);
+  if (played_today && record.games_today() < state.play_limit) {
+    return Count::kSameDay;
+  }
+  if (played_today && shell.competing()) {
+    // The day's count has reached the limit: the run's allowance may not
+    // have been computed yet, so it gets one more look.
+    if (state.allowance_retried == 0) {
+      ComputePlayAllowance(shell);
+      if (state.play_limit > record.games_today()) {
+        state.allowance_retried = 1;
+        return Count::kSameDay;
+      }
+    }
+    return Count::kRefused;
+  }
+  // A new day, or a day's count past the limit outside competition mode:
+  // the day's count starts again.
+  return Count::kNewDay;
+}
+
+// Counts the game in `record` as `count` says. Only the counters and the
+// date change: the total stays as the record holds it.
+void ApplyCount(Shell& shell, Count count, PlayerRecord& record) {
+  switch (count) {
+    case Count::kNewRecord:
+      // Made in the shared buffer, so that its unread bytes are those of the
+      // record read last.
+      BuildNewRecord(shell, shell.current_player);
+      record = shell.player_record;
+      break;
+    case Count::kSameDay:
       record.set_games_today(Raised(record.games_today()));
       record.set_games_this_month(Raised(record.games_this_month()));
-      state.player_total = UsableTotal(record);
-      WritePlayerRecord(shell, file, state.player_record_number);
-      StoreCount(shell, file, readable);
-      ComputePlayAllowance(shell);
-      if (competing && record.games_today() > state.play_limit) {
-        RefuseGame(shell);
-      }
-      return;
-    }
-    state.player_total = UsableTotal(record);
-    if (competing && record.last_played() == today) {
-      // The day's count has reached the limit: the run's allowance may not
-      // have been computed yet, so it gets one more look.
-      if (state.allowance_retried == 0) {
-        ComputePlayAllowance(shell);
-        if (state.play_limit > record.games_today()) {
-          state.allowance_retried = 1;
-          continue;
-        }
-      }
-      RefuseGame(shell);
-    }
-    // A new day, or a day's count past the limit outside competition mode:
-    // the day's count starts again.
-    record.set_games_this_month(Raised(record.games_this_month()));
-    record.set_last_played(today);
-    record.set_games_today(1);
-    WritePlayerRecord(shell, file, state.player_record_number);
-    StoreCount(shell, file, readable);
-    ComputePlayAllowance(shell);
-    if (competing && record.games_today() > state.play_limit) {
-      RefuseGame(shell);
-    }
-    return;
+      break;
+    case Count::kNewDay:
+      record.set_games_this_month(Raised(record.games_this_month()));
+      record.set_last_played(TodayText(shell));
+      record.set_games_today(1);
+      break;
+    case Count::kRefused:
+      break;
+  }
+}
+
+// Counts the game for the current player on the record as it stands in the
+// file under the lock, so that what another copy stored for the player since
+// the scan (points above all) is kept. Where no count is made under the lock
+// (the file could not be read, the lock not taken) the game is counted in
+// memory on the record the scan found, if `found`. The shared buffer and the
+// player's total then hold the counted record.
+void CountGame(Shell& shell, bool found, bool readable) {
+  ProgramState& state = shell.state;
+  std::optional<Count> count;
+  PlayerRecord counted;
+  const auto apply = [&](PlayerRecord& record, bool on_file) {
+    count = CountFor(shell, record, on_file);
+    ApplyCount(shell, *count, record);
+    counted = record;
+    return *count != Count::kRefused;
+  };
+  // What is on disk is never replaced when the scan could not read it (the
+  // player was told then).
+  if (readable) {
+    const int number = UpdatePlayerRecord(shell, shell.current_player, apply);
+    if (number > 0) state.player_record_number = number;
+  }
+  if (!count) {
+    PlayerRecord record = shell.player_record;
+    apply(record, found);
+  }
+  shell.player_record = counted;
+  state.player_total = UsableTotal(counted);
+  if (*count == Count::kRefused) RefuseGame(shell);
+  ComputePlayAllowance(shell);
+  if (*count != Count::kNewRecord && shell.competing() &&
+      counted.games_today() > state.play_limit) {
+    RefuseGame(shell);
   }
 }
 
@@ -257,17 +281,8 @@ int CountPlayerGame(Shell& shell) {
     found = FindPlayer(shell, file);
   }
 
-  if (found == 0) {
-    BuildNewRecord(shell, shell.current_player);
-    state.player_record_number = file.count() + 1;
-    WritePlayerRecord(shell, file, state.player_record_number);
-    StoreCount(shell, file, readable);
-    ComputePlayAllowance(shell);
-    state.player_total = 0;
-  } else {
-    state.player_record_number = found;
-    CountReturningGame(shell, file, readable);
-  }
+  state.player_record_number = found > 0 ? found : file.count() + 1;
+  CountGame(shell, found > 0, readable);
 
   if (competing) {
     EnforceMonthlyPlayLimit(shell);
@@ -337,10 +352,24 @@ void ComputePlayAllowance(Shell& shell) {
 void EnforceMonthlyPlayLimit(Shell& shell) {
   PlayerRecord& record = shell.player_record;
   if (record.games_this_month() <= shell.state.play_limit) return;
-  // The refused game is not counted.
-  record.set_games_today(Lowered(record.games_today()));
-  record.set_games_this_month(Lowered(record.games_this_month()));
-  StoreCurrentRecord(shell);
+  // The refused game is not counted: its counts are taken back from the
+  // record as it stands, whose total stays. A record gone meanwhile (the
+  // scores cleared by another copy) is not made again.
+  const auto take_back = [](PlayerRecord& counted) {
+    counted.set_games_today(Lowered(counted.games_today()));
+    counted.set_games_this_month(Lowered(counted.games_this_month()));
+  };
+  bool on_file = false;
+  UpdatePlayerRecord(shell, shell.current_player,
+                     [&](PlayerRecord& stored, bool found) {
+                       if (!found) return false;
+                       take_back(stored);
+                       record = stored;
+                       on_file = true;
+                       return true;
+                     });
+  if (!on_file) take_back(record);
+  shell.state.player_total = UsableTotal(record);
   RefuseGame(shell);
 }
 

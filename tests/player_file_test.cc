@@ -28,27 +28,11 @@ namespace {
 
 using platform::LocalDate;
 using testing_support::Fg;
+using testing_support::PlayerRecordOf;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
 
 constexpr double kNoon = 12 * 3600.0;
-
-// A record as a player file holds it; its unread bytes carry `fill`.
-PlayerRecord MakeRecord(const std::string& name, const std::string& period,
-                        double total, int month_games,
-                        const std::string& last_played, int today_games,
-                        uint8_t fill = 0) {
-  PlayerRecord record;
-  for (size_t i = 53; i < PlayerRecord::kSize; ++i) record.bytes()[i] = fill;
-  record.set_period_month(period);
-  record.set_player_name(name);
-  record.set_total_score(total);
-  record.set_games_this_month(static_cast<int16_t>(month_games));
-  record.set_last_played(last_played);
-  record.set_games_today(static_cast<int16_t>(today_games));
-  record.set_record_flag('Y');
-  return record;
-}
 
 std::string FileBytes(const std::vector<PlayerRecord>& records) {
   std::string bytes;
@@ -119,8 +103,8 @@ TEST_F(PlayerFileTest, NewPlayerGetsAFreshRecord) {
 
 TEST_F(PlayerFileTest, NewRecordIsAppendedWithTheLastReadUnusedBytes) {
   const std::string old =
-      FileBytes({MakeRecord("BOB", "12", 50, 3, "12-16-26", 3, 0xAA),
-                 MakeRecord("CAROL", "12", 70, 4, "12-10-26", 1, 0xBB)});
+      FileBytes({PlayerRecordOf("BOB", "12", 50, 3, "12-16-26", 3, 0xAA),
+                 PlayerRecordOf("CAROL", "12", 70, 4, "12-10-26", 1, 0xBB)});
   WriteFile(old);
   Shell& shell = Start();
   CountPlayerGame(shell);
@@ -150,9 +134,10 @@ TEST_F(PlayerFileTest, ReturningPlayerIsCounted) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const PlayerRecord bob = MakeRecord("BOB", "12", 10, 1, "12-16-26", 1);
-    WriteFile(FileBytes({bob, MakeRecord("alice  ", "12", 150, c.month_before,
-                                         c.last_played, c.today_before, 7)}));
+    const PlayerRecord bob = PlayerRecordOf("BOB", "12", 10, 1, "12-16-26", 1);
+    WriteFile(
+        FileBytes({bob, PlayerRecordOf("alice  ", "12", 150, c.month_before,
+                                       c.last_played, c.today_before, 7)}));
     Shell& shell = Start(c.competition);
     CountPlayerGame(shell);
 
@@ -173,8 +158,8 @@ TEST_F(PlayerFileTest, ReturningPlayerIsCounted) {
 }
 
 TEST_F(PlayerFileTest, StoredTotalThatIsNotANumberCountsAsNone) {
-  WriteFile(
-      FileBytes({MakeRecord("ALICE", "12", std::nan(""), 2, "12-16-26", 1)}));
+  WriteFile(FileBytes(
+      {PlayerRecordOf("ALICE", "12", std::nan(""), 2, "12-16-26", 1)}));
   Shell& shell = Start();
   CountPlayerGame(shell);
   EXPECT_EQ(shell.state.player_total, 0);
@@ -196,7 +181,7 @@ TEST_F(PlayerFileTest, PlayAllowance) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date.year * 10000 + c.date.month * 100 + c.date.day);
     Shell& shell = Start(c.competition, "Y", c.date);
-    shell.player_record = MakeRecord("ALICE", "12", 0, 1, "", 1);
+    shell.player_record = PlayerRecordOf("ALICE", "12", 0, 1, "", 1);
     ComputePlayAllowance(shell);
     EXPECT_EQ(shell.state.play_limit, c.allowance);
     EXPECT_EQ(shell.play_allowance_text, std::to_string(c.allowance));
@@ -208,7 +193,8 @@ TEST_F(PlayerFileTest, PlayAllowance) {
 }
 
 TEST_F(PlayerFileTest, GameBeyondTheMonthsAllowanceIsRefusedAndTakenBack) {
-  WriteFile(FileBytes({MakeRecord("ALICE", "12", 900, 186, "12-15-26", 6)}));
+  WriteFile(
+      FileBytes({PlayerRecordOf("ALICE", "12", 900, 186, "12-15-26", 6)}));
   Shell& shell = Start(1);
   CountPlayerGame(shell);  // the 187th game of the month
   EXPECT_EQ(shell.state.play_limit, 187);
@@ -239,8 +225,8 @@ TEST_F(PlayerFileTest, MonthlyReset) {
     SCOPED_TRACE(std::string(c.maintenance) + std::to_string(c.replay) +
                  c.first_period);
     WriteFile(
-        FileBytes({MakeRecord("BOB", c.first_period, 40, 9, "11-30-26", 2),
-                   MakeRecord("ALICE", "11", 500, 30, "11-29-26", 1)}));
+        FileBytes({PlayerRecordOf("BOB", c.first_period, 40, 9, "11-30-26", 2),
+                   PlayerRecordOf("ALICE", "11", 500, 30, "11-29-26", 1)}));
     Shell& shell = Start(0, c.maintenance);
     shell.state.games_in_run = c.replay;
     const int64_t before = harness_.clock().NowMs();
@@ -274,7 +260,7 @@ TEST(PlayerFileRunTest, ReplaysSkipTheMonthlyResetWhereTheProgramSaysSo) {
     const std::string file_name(params.player_file);
     harness.folder().Write(
         file_name,
-        FileBytes({MakeRecord("ALICE", "12", 500, 30, "12-31-26", 1)}));
+        FileBytes({PlayerRecordOf("ALICE", "12", 500, 30, "12-31-26", 1)}));
     harness.calendar().Set({2026, 12, 31}, kNoon);
     Shell& shell = harness.NewShell();
     ReadConfigFile(shell);
@@ -292,8 +278,8 @@ TEST(PlayerFileRunTest, ReplaysSkipTheMonthlyResetWhereTheProgramSaysSo) {
 
 TEST_F(PlayerFileTest, FailedMonthlyDeleteIsToldOnceAndNeverLoops) {
   const std::string old =
-      FileBytes({MakeRecord("ALICE", "11", 500, 30, "11-29-26", 1),
-                 MakeRecord("BOB", "11", 40, 9, "11-30-26", 2)});
+      FileBytes({PlayerRecordOf("ALICE", "11", 500, 30, "11-29-26", 1),
+                 PlayerRecordOf("BOB", "11", 40, 9, "11-30-26", 2)});
   WriteFile(old);
   Shell& shell = Start();
   platform::FailNthFileOperation(1);  // the delete
@@ -356,8 +342,8 @@ TEST_F(PlayerFileTest, OddFilesAreReadWithoutHarm) {
   std::string garbage;
   for (int i = 0; i < 1000; ++i) garbage.push_back(static_cast<char>(i * 37));
   const std::string two =
-      FileBytes({MakeRecord("\x01\x1b[2J", "12", 1, 1, "12-16-26", 1),
-                 MakeRecord("\xff\xfe ALICE", "12", 2, 1, "12-16-26", 1)});
+      FileBytes({PlayerRecordOf("\x01\x1b[2J", "12", 1, 1, "12-16-26", 1),
+                 PlayerRecordOf("\xff\xfe ALICE", "12", 2, 1, "12-16-26", 1)});
   const std::string tail(50, '\x5A');
   struct Case {
     const char* what;
@@ -387,8 +373,8 @@ TEST_F(PlayerFileTest, OddFilesAreReadWithoutHarm) {
 
 TEST_F(PlayerFileTest, UpdateKeepsATrailingPartRecord) {
   const std::string tail(50, '\x5A');
-  WriteFile(FileBytes({MakeRecord("BOB", "12", 1, 1, "12-16-26", 1),
-                       MakeRecord("ALICE", "12", 2, 1, "12-16-26", 1)}) +
+  WriteFile(FileBytes({PlayerRecordOf("BOB", "12", 1, 1, "12-16-26", 1),
+                       PlayerRecordOf("ALICE", "12", 2, 1, "12-16-26", 1)}) +
             tail);
   Shell& shell = Start();
   CountPlayerGame(shell);
@@ -400,7 +386,7 @@ TEST_F(PlayerFileTest, UpdateKeepsATrailingPartRecord) {
 
 TEST_F(PlayerFileTest, FailingSaveKeepsTheFileAndTellsThePlayer) {
   const std::string old =
-      FileBytes({MakeRecord("ALICE", "12", 300, 4, "12-16-26", 2)});
+      FileBytes({PlayerRecordOf("ALICE", "12", 300, 4, "12-16-26", 2)});
   // The write, the flush and the rename of the replacement.
   for (int step = 1; step <= 3; ++step) {
     SCOPED_TRACE(step);
@@ -434,10 +420,10 @@ TEST_F(PlayerFileTest, FailingSaveKeepsTheFileAndTellsThePlayer) {
 TEST_F(PlayerFileTest, AFileSizeLimitIsToldByItsCauseAndLosesNothing) {
   std::vector<PlayerRecord> records;
   for (int i = 0; i < 10; ++i) {
-    records.push_back(MakeRecord("PLAYER" + std::to_string(i), "12", 100 + i, 3,
-                                 "12-15-26", 1));
+    records.push_back(PlayerRecordOf("PLAYER" + std::to_string(i), "12",
+                                     100 + i, 3, "12-15-26", 1));
   }
-  records.push_back(MakeRecord("ALICE", "12", 300, 4, "12-16-26", 2));
+  records.push_back(PlayerRecordOf("ALICE", "12", 300, 4, "12-16-26", 2));
   const std::string old = FileBytes(records);
   WriteFile(old);
   Shell& shell = Start();
@@ -479,7 +465,7 @@ TEST_F(PlayerFileTest, APlayerFileThatIsNotAPlainWritableFileIsLeftAlone) {
   const std::string name(harness_.params().player_file);
   const std::string path = harness_.folder().path() + name;
   const std::string secret = harness_.folder().Write(
-      "secret", FileBytes({MakeRecord("ROOT", "12", 1, 1, "12-16-26", 1)}));
+      "secret", FileBytes({PlayerRecordOf("ROOT", "12", 1, 1, "12-16-26", 1)}));
   struct Case {
     const char* what;
     std::function<void()> make;
@@ -493,7 +479,8 @@ TEST_F(PlayerFileTest, APlayerFileThatIsNotAPlainWritableFileIsLeftAlone) {
        "The player file could not be read!", " is a link, not a plain file."},
       {"read-only file",
        [&] {
-         WriteFile(FileBytes({MakeRecord("ALICE", "12", 5, 1, "12-16-26", 1)}));
+         WriteFile(
+             FileBytes({PlayerRecordOf("ALICE", "12", 5, 1, "12-16-26", 1)}));
          fs::permissions(path, fs::perms::owner_read);
        },
        "The player file could not be written!",
@@ -517,7 +504,7 @@ TEST_F(PlayerFileTest, APlayerFileThatIsNotAPlainWritableFileIsLeftAlone) {
     }
   }
   EXPECT_EQ(harness_.folder().Read("secret"),
-            FileBytes({MakeRecord("ROOT", "12", 1, 1, "12-16-26", 1)}));
+            FileBytes({PlayerRecordOf("ROOT", "12", 1, 1, "12-16-26", 1)}));
   struct stat st {};
   ASSERT_EQ(stat("/dev/null", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
@@ -535,7 +522,7 @@ TEST_F(PlayerFileTest, ALockFileThatIsNotAPlainFileStopsEveryUpdateByName) {
   const std::string lock_path = harness_.folder().path() + lock_name;
   const std::string secret = harness_.folder().Write("secret", "private");
   const std::string old =
-      FileBytes({MakeRecord("ALICE", "12", 300, 4, "12-16-26", 2)});
+      FileBytes({PlayerRecordOf("ALICE", "12", 300, 4, "12-16-26", 2)});
   for (const testing_support::PlantedKind& kind :
        testing_support::kPlantedKinds) {
     SCOPED_TRACE(kind.name);

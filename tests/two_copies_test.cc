@@ -9,12 +9,14 @@
 #include "shell/player_file.h"
 #include "shell/records.h"
 #include "shell/score_table.h"
+#include "shell/startup.h"
 #include "tests/support/shell_fixture.h"
 
 namespace shell {
 namespace {
 
 using testing_support::PlayerFileOf;
+using testing_support::PlayerRecordOf;
 using testing_support::ScreenHas;
 using testing_support::ShellHarness;
 
@@ -68,11 +70,8 @@ TEST(TwoCopiesTest, ARestoreAndAnUpdateOfThePlayerFileTakeTurns) {
     testing_support::TwoCopies copies;
     copies.held = c.restore_held ? restore : update;
     copies.other = c.restore_held ? update : restore;
-    const testing_support::TwoCopiesRun run =
-        testing_support::RunTwoCopies(harness, copies);
-    EXPECT_TRUE(run.held);
-    EXPECT_TRUE(run.other_waited);
-    EXPECT_TRUE(run.other_passed);
+    EXPECT_TRUE(testing_support::TookTurns(
+        testing_support::RunTwoCopies(harness, copies)));
 
     const std::string now = harness.folder().Read("TOBREK.USR");
     if (!c.restore_held) {
@@ -87,6 +86,84 @@ TEST(TwoCopiesTest, ARestoreAndAnUpdateOfThePlayerFileTakeTurns) {
       EXPECT_EQ(NameKey(bob.player_name()), "BOB");
       EXPECT_EQ(bob.games_today(), 1);
     }
+  }
+}
+
+// One copy counts a game for BOB while the other stores BOB's points or
+// counts a game for BOB too, either of them held in the middle. A count is
+// made on the record as it stands once the copy holds the lock: only its
+// counters and date are raised, so nothing the other copy stored is lost,
+// and the counting copy goes on with the total on file.
+TEST(TwoCopiesTest, AGameIsCountedOnTheRecordAsItStands) {
+  enum class Part { kCount, kPoints };
+  struct Case {
+    const char* what;
+    Part held;
+    Part other;
+    bool bob_on_file;  // else BOB is new to both copies
+    int competition;   // competing, BOB's count is beyond the month's
+    double total;      // BOB's record afterwards
+    int today;
+    int month;
+    double counted_total;  // what a count leaves as the player's total
+  };
+  const Case cases[] = {
+      {"points held, the other counts", Part::kPoints, Part::kCount, true, 0,
+       5100, 1, 4, 5100},
+      {"a count held, the other stores points", Part::kCount, Part::kPoints,
+       true, 0, 5100, 1, 4, 100},
+      {"a count held, the other counts", Part::kCount, Part::kCount, true, 0,
+       100, 2, 5, 100},
+      {"a new player's count held, the other counts", Part::kCount,
+       Part::kCount, false, 0, 0, 2, 2, 0},
+      {"points held, the other's game is refused and taken back", Part::kPoints,
+       Part::kCount, true, 1, 5100, 0, 187, 5100},
+  };
+  const PlayerRecord alice =
+      PlayerRecordOf("ALICE", "12", 300, 1, "12-16-26", 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShellHarness harness;
+    harness.WriteConfig(c.competition, "N");
+    const int bob_games = c.competition ? 187 : 3;
+    std::string file(alice.view());
+    if (c.bob_on_file) {
+      file += PlayerRecordOf("BOB", "12", 100, bob_games, "12-15-26", 2).view();
+    }
+    harness.folder().Write("TOBREK.USR", file);
+    const std::function<void(Shell&)> count = [&](Shell& shell) {
+      ReadConfigFile(shell);
+      BuildMonthLengths(shell);
+      shell.current_player = "BOB";
+      if (c.competition) {
+        harness.script().TimeOut();  // the limit's message
+        for (int i = 0; i < 6; ++i) harness.script().Enter();
+        EXPECT_THROW(CountPlayerGame(shell), ProgramEnd);
+      } else {
+        CountPlayerGame(shell);
+      }
+      EXPECT_EQ(shell.state.player_total, c.counted_total);
+    };
+    const std::function<void(Shell&)> points = [](Shell& shell) {
+      shell.current_player = "BOB";
+      UpdateScoreTable(shell, 5000);
+    };
+    testing_support::TwoCopies copies;
+    copies.held = c.held == Part::kCount ? count : points;
+    copies.other = c.other == Part::kCount ? count : points;
+    EXPECT_TRUE(testing_support::TookTurns(
+        testing_support::RunTwoCopies(harness, copies)));
+
+    const std::string now = harness.folder().Read("TOBREK.USR");
+    ASSERT_EQ(now.size(), 2 * PlayerRecord::kSize);
+    EXPECT_EQ(now.substr(0, PlayerRecord::kSize), alice.view());
+    PlayerRecord bob;
+    bob.Assign(now.data() + PlayerRecord::kSize);
+    EXPECT_EQ(NameKey(bob.player_name()), "BOB");
+    EXPECT_EQ(bob.total_score(), c.total);
+    EXPECT_EQ(bob.games_today(), c.today);
+    EXPECT_EQ(bob.games_this_month(), c.month);
+    EXPECT_EQ(bob.last_played(), "12-16-26");
   }
 }
 

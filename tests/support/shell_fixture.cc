@@ -150,6 +150,25 @@ long long BytesReadByProcess() {
   return -1;
 }
 
+shell::PlayerRecord PlayerRecordOf(const std::string& name,
+                                   const std::string& period, double total,
+                                   int month_games,
+                                   const std::string& last_played,
+                                   int today_games, uint8_t fill) {
+  shell::PlayerRecord record;
+  for (size_t i = 53; i < shell::PlayerRecord::kSize; ++i) {
+    record.bytes()[i] = fill;
+  }
+  record.set_period_month(period);
+  record.set_player_name(name);
+  record.set_total_score(total);
+  record.set_games_this_month(static_cast<int16_t>(month_games));
+  record.set_last_played(last_played);
+  record.set_games_today(static_cast<int16_t>(today_games));
+  record.set_record_flag('Y');
+  return record;
+}
+
 std::string PlayerFileOf(
     const std::vector<std::pair<std::string, double>>& totals) {
   std::string bytes;

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/instance_lock.h"
 #include "platform/random.h"
 #include "platform/scripted_terminal.h"
+#include "shell/records.h"
 #include "shell/run.h"
 #include "shell/shell.h"
 
@@ -146,6 +148,14 @@ bool RunUnderFileSizeLimit(off_t max_bytes, const std::function<void()>& body);
 // Returns the total bytes this process has pulled through read() so far,
 // or -1 when the system does not tell.
 long long BytesReadByProcess();
+
+// Returns a player's record as a player file holds it, made in month
+// `period`; its unread bytes carry `fill`.
+shell::PlayerRecord PlayerRecordOf(const std::string& name,
+                                   const std::string& period, double total,
+                                   int month_games,
+                                   const std::string& last_played,
+                                   int today_games, uint8_t fill = 0);
 
 // Returns the bytes of a player file holding these players' totals (records
 // in use, nothing else set).

@@ -62,8 +62,16 @@ void LetTheOtherCopyBegin() {
           [[maybe_unused]] ssize_t sent = write(waiting, "w", 1);
         }
       });
+      // The test may have failed before the fork; only the other copy's
+      // own failures count here.
+      const ::testing::TestResult& result =
+          *::testing::UnitTest::GetInstance()->current_test_info()->result();
+      const int parts_before = result.total_part_count();
       copies.other(harness.NewShell());
-      status = ::testing::Test::HasFailure() ? 1 : 0;
+      status = 0;
+      for (int i = parts_before; i < result.total_part_count(); ++i) {
+        if (result.GetTestPartResult(i).failed()) status = 1;
+      }
     } catch (...) {
       status = 2;
     }
@@ -122,6 +130,20 @@ TwoCopiesRun RunTwoCopies(ShellHarness& harness, const TwoCopies& copies) {
   }
   finish();
   return run;
+}
+
+::testing::AssertionResult TookTurns(const TwoCopiesRun& run) {
+  if (!run.held) {
+    return ::testing::AssertionFailure() << "the held operation never came";
+  }
+  if (!run.other_waited) {
+    return ::testing::AssertionFailure()
+           << "the other copy never waited for the lock";
+  }
+  if (!run.other_passed) {
+    return ::testing::AssertionFailure() << "the other copy failed";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace testing_support

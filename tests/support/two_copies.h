@@ -4,6 +4,7 @@
 #ifndef TESTS_SUPPORT_TWO_COPIES_H_
 #define TESTS_SUPPORT_TWO_COPIES_H_
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -33,6 +34,10 @@ struct TwoCopiesRun {
   bool other_waited = false;  // the other showed the notice of a held lock
   bool other_passed = false;  // the other ran to its end without a failure
 };
+
+// Whether both parts ran to their ends without a failure, the other copy
+// waiting for the held one.
+::testing::AssertionResult TookTurns(const TwoCopiesRun& run);
 
 // Runs both parts in the harness's folder. The held operation goes on as
 // soon as the other copy shows the notice that another copy holds the lock,
