@@ -113,13 +113,30 @@ class Filler {
     const std::string_view line = TrimRight(raw);
     if (!tail_.empty()) {
       const LineShape shape = ShapeOf(line);
-      if (TakesTail(line, shape)) {
-        out_.Add(above_tail_, above_hang_);
-        joined_.assign(shape.indent, ' ');
-        joined_.append(tail_).append(" ").append(line.substr(shape.indent));
-        tail_.clear();
-        Break(joined_, LineShape{shape.indent, shape.indent, false});
-        return;
+      if (ContinuesTail(line, shape)) {
+        const std::string_view text = line.substr(shape.indent);
+        const size_t first_word = std::min(text.find(' '), text.size());
+        if (shape.indent + tail_.size() + 1 + first_word <= width_) {
+          out_.Add(above_tail_, above_hang_);
+          joined_.assign(shape.indent, ' ');
+          joined_.append(tail_).append(" ").append(text);
+          tail_.clear();
+          Break(joined_, LineShape{shape.indent, shape.indent, false});
+          return;
+        }
+        // The tail fills its line. A line of one word that fits ends the
+        // refill there and would stand alone below it, so it takes the
+        // tail's last word along, as a held tail of one word does.
+        if (first_word == text.size() && line.size() <= width_ &&
+            !IsOneWord(tail_)) {
+          out_.Add(above_tail_, above_hang_);
+          above_tail_.assign(tail_);
+          above_hang_ = tail_hang_;
+          tail_.assign(text);
+          tail_hang_ = shape.indent;
+          SettleTail();
+          return;
+        }
       }
       SettleTail();
     }
@@ -136,16 +153,10 @@ class Filler {
   }
 
  private:
-  // Whether `line` goes on with the text of the line whose tail is held,
-  // and its first word fits after the tail.
-  bool TakesTail(std::string_view line, const LineShape& shape) const {
-    if (line.empty() || shape.item || shape.indent != tail_shape_.text_col ||
-        IsHeadingAfter(line, tail_)) {
-      return false;
-    }
-    const std::string_view text = line.substr(shape.indent);
-    const size_t first_word = std::min(text.find(' '), text.size());
-    return shape.indent + tail_.size() + 1 + first_word <= width_;
+  // Whether `line` goes on with the text of the line whose tail is held.
+  bool ContinuesTail(std::string_view line, const LineShape& shape) const {
+    return !line.empty() && !shape.item &&
+           shape.indent == tail_shape_.text_col && !IsHeadingAfter(line, tail_);
   }
 
   // Breaks a line into pieces of the width. The last piece (the tail) and

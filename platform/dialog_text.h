@@ -34,18 +34,19 @@ class WrappedText {
 };
 
 // Splits text at CR LF, LF and lone CR, expands tabs to the next multiple of
-// kTabWidth (counted from the start of the source line) and lays the lines
-// out at `width` columns. A line that fits stays as it is; so do blank
-// lines. A line too wide breaks after the last blank that fits (a word
-// longer than a whole line is cut), and its words left over go on at the
-// start of the next line when that line continues its text: same
-// indentation, not a list item, not a heading of capitals after a finished
-// sentence. A paragraph written for a wider screen is thus refilled, and no
-// word stands alone on a line while its sentence goes on below; a single
-// word left at a paragraph's end takes a second word down with it. The
-// wrapped lines of a list item ("- ", "2. ", "Q  Quit") line up under its
-// words. Trailing blanks are dropped, and so is the run of blanks at a
-// wrap. A break at the very end adds no empty line.
+// kTabWidth (counted from the start of the source line) and lays the lines out
+// at `width` columns. A line that fits stays as it is; so do blank lines. A
+// line too wide breaks after the last blank that fits (a word longer than a
+// whole line is cut), and its words left over go on at the start of the next
+// line when that line continues its text: same indentation, not a list item,
+// not a heading of capitals after a finished sentence. A paragraph written for
+// a wider screen is thus refilled, and no word stands alone on a line while its
+// sentence goes on below; a single word left alone at the end of a refilled
+// paragraph, the last of a line too wide or a line of one word after it, takes
+// a second word down with it when two words stay above. The wrapped lines of a
+// list item ("- ", "2. ", "Q  Quit") line up under its words. Trailing blanks
+// are dropped, and so is the run of blanks at a wrap. A break at the very end
+// adds no empty line.
 WrappedText WrapText(std::string_view text, size_t width);
 
 }  // namespace platform::dialog
