@@ -249,8 +249,8 @@ TEST_F(StagedDictionaryTest, RefusesWordsUnfitForAFamilyGame) {
       // Drug slang.
       "SPLIFF", "GANJA", "POTHEAD", "REEFER", "DOPE", "TOKE", "JUNKIE",
       // Acronyms, letters' plurals and two-letter strings that are no word.
-      "ENIAC", "DUI", "FUBAR", "ESC", "AWOL", "SNAFU", "YS", "CS", "ZS", "ES",
-      "DE", "ET", "AI", "ID"};
+      "ENIAC", "DUI", "FUBAR", "ESC", "AWOL", "WYSIWYG", "SNAFU", "YS", "CS",
+      "ZS", "ES", "DE", "ET", "AI", "ID"};
   for (const char* word : refused) {
     EXPECT_FALSE(LookupWord(index_, words_path_, word)) << word;
   }
