@@ -182,18 +182,10 @@ std::string NumberText(double value) {
 }
 
 // Returns a score right-aligned in its list field. A total too wide for the
-// field (only a damaged file holds one) shows in the shortest exponent form
-// that fits, so the date behind it stays in its column.
+// field (only a damaged file holds one) is shortened to fit, so the date
+// behind it stays in its column.
 std::string ScoreField(double score) {
-  std::string text = NumberText(score);
-  for (int precision = 1;
-       text.size() > kScoreFieldWidth && precision >= 0 && std::isfinite(score);
-       --precision) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*E", precision, score);
-    text = buffer;
-  }
-  if (text.size() > kScoreFieldWidth) text.assign(kScoreFieldWidth, '*');
+  const std::string text = NumberTextWithin(score, kScoreFieldWidth);
   return std::string(kScoreFieldWidth - text.size(), ' ') + text;
 }
 
@@ -266,6 +258,20 @@ void SortScoreTable(std::vector<ScoreEntry>& table) {
   sorted.reserve(table.size());
   for (const auto& key : keys) sorted.push_back(std::move(table[key.second]));
   table = std::move(sorted);
+}
+
+std::string NumberTextWithin(double value, int room) {
+  const size_t cells = static_cast<size_t>(std::max(room, 0));
+  std::string text = NumberText(value);
+  for (int precision = 1;
+       text.size() > cells && precision >= 0 && std::isfinite(value);
+       --precision) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*E", precision, value);
+    text = buffer;
+  }
+  if (text.size() > cells) text.assign(cells, '*');
+  return text;
 }
 
 std::string SetScreenTextNumber(double value, int width) {

@@ -46,6 +46,11 @@ void SortScoreTable(std::vector<ScoreEntry>& table);
 // and a fraction shows with at most two decimals.
 std::string SetScreenTextNumber(double value, int width);
 
+// Returns a number's text as SetScreenTextNumber gives it without blanks when
+// it has at most `room` characters; a longer one in the shortest exponent
+// form that fits ("1.2E+09"), or as `room` stars when none does.
+std::string NumberTextWithin(double value, int room);
+
 // Clears the screen and draws the top-players title, rules and headings;
 // returns the row the list starts after.
 int DrawTopPlayersHeader(Shell& shell);

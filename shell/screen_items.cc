@@ -15,26 +15,32 @@ int ItemColumn(const ScreenItem& item, std::string_view text) {
 
 }  // namespace
 
-ScreenItem NumberItem(int row, int col, double value, int width, int fg,
-                      int bg) {
+ScreenItem NumberItem(int row, int col, double value, int width, int room,
+                      int fg, int bg) {
   return {.row = row,
           .col = col,
           .fg = fg,
           .bg = bg,
-          .number = NumberField{.value = value, .width = width}};
+          .number = NumberField{.value = value, .width = width, .room = room}};
 }
 
 std::string ItemText(const ScreenItem& item) {
   if (!item.number) return item.text;
   const NumberField& number = *item.number;
-  const bool right = number.align == NumberField::Align::kRight;
-  std::string text =
-      SetScreenTextNumber(number.value, right ? number.width : 0);
-  if (number.sign_column && !(number.value < 0)) text.insert(0, 1, ' ');
-  if (!right && static_cast<int>(text.size()) < number.width) {
-    text.resize(number.width, ' ');
+  const int sign = number.sign_column && !(number.value < 0) ? 1 : 0;
+  const int room =
+      number.room > 0 ? std::max(number.room, number.width + sign) : 0;
+  std::string text = room > 0 ? NumberTextWithin(number.value, room - sign)
+                              : SetScreenTextNumber(number.value, 0);
+  const int length = static_cast<int>(text.size());
+  if (number.align == NumberField::Align::kRight && length < number.width) {
+    text.insert(0, number.width - length, ' ');
   }
-  text.append(std::max(number.blanks_after, 0), ' ');
+  if (sign == 1) text.insert(0, 1, ' ');
+  const int fill = number.align == NumberField::Align::kLeft
+                       ? std::max(room, number.width)
+                       : room;
+  if (static_cast<int>(text.size()) < fill) text.resize(fill, ' ');
   return text;
 }
 

@@ -38,22 +38,24 @@ struct Click {
 };
 
 // A number an item shows in place of its text, as the status panels show
-// their figures: aligned in `width` cells (a wider number is not cut), a
-// fraction with at most two decimals.
+// their figures: aligned in `width` cells, a fraction with at most two
+// decimals. A field owns `room` cells from its column: what the number
+// leaves of them is blanked, so that no digit of a longer number shown there
+// before stays behind, and a number too long for them is shortened to fit
+// (NumberTextWithin) rather than run over its neighbours. A room of 0 owns
+// only the number's own cells, however many.
 struct NumberField {
   enum class Align {
     kRight,  // blanks before the number
-    kLeft,   // blanks behind it, clearing the field
+    kLeft,   // blanks behind it, up to its width
   };
   double value = 0;
   int width = 0;
+  int room = 0;  // at least the width (and the sign column) where set
   Align align = Align::kRight;
   // A blank stands before a number that is not negative, so the digits keep
   // their column whether or not a minus sign leads them.
   bool sign_column = false;
-  // Blanks written behind the number wipe the tail of a longer number shown
-  // there before.
-  int blanks_after = 0;
 };
 
 struct ScreenItem {
@@ -69,9 +71,9 @@ struct ScreenItem {
 };
 
 // Returns an item showing `value` right-aligned in `width` cells at
-// (row, col) in (fg, bg).
-ScreenItem NumberItem(int row, int col, double value, int width, int fg,
-                      int bg);
+// (row, col) in (fg, bg), owning `room` cells (see NumberField).
+ScreenItem NumberItem(int row, int col, double value, int width, int room,
+                      int fg, int bg);
 
 // Returns what an item shows: its number as text, or else its text.
 std::string ItemText(const ScreenItem& item);

@@ -22,10 +22,12 @@ class ScreenItemsTest : public ::testing::Test {
   platform::Screen& screen_ = shell_.screen();
 };
 
-// A number item is drawn over whatever stood there: only its own cells
-// change, so a field too narrow for an earlier, longer number shows the
-// fault as a leftover digit.
-TEST_F(ScreenItemsTest, NumberItemsDrawRightAlignedOverAnOlderNumber) {
+// A number item is drawn over whatever stood there: only the cells of its
+// room change (or, without a room, its own cells), so a field whose room
+// holds every number it shows leaves no digit of an older one behind, and a
+// number too long for the room is shortened to fit it.
+TEST_F(ScreenItemsTest, NumberItemsDrawOverAnOlderNumberWithinTheirRoom) {
+  using Align = NumberField::Align;
   struct Case {
     NumberField number;
     const char* shown;  // the cells from the item's column
@@ -36,20 +38,27 @@ TEST_F(ScreenItemsTest, NumberItemsDrawRightAlignedOverAnOlderNumber) {
       {{.value = 12345, .width = 3}, "12345XXX"},
       {{.value = 2.5, .width = 6}, "   2.5XX"},
       {{.value = 0, .width = 0}, "0XXXXXXX"},
-      {{.value = 42, .width = 2, .blanks_after = 1}, "42 XXXXX"},
       {{.value = 5, .sign_column = true}, " 5XXXXXX"},
       {{.value = -5, .sign_column = true}, "-5XXXXXX"},
-      {{.value = 3, .sign_column = true, .blanks_after = 1}, " 3 XXXXX"},
       {{.value = NAN, .sign_column = true}, " NANXXXX"},
-      {{.value = 15, .width = 7, .align = NumberField::Align::kLeft},
-       "15     X"},
-      {{.value = 123456789, .width = 7, .align = NumberField::Align::kLeft},
-       "123456789"},
+      {{.value = 15, .width = 7, .align = Align::kLeft}, "15     X"},
+      {{.value = 123456789, .width = 7, .align = Align::kLeft}, "123456789"},
+      // Within a room: blanks to its end, a longer number shortened.
+      {{.value = 42, .width = 2, .room = 4}, "42  XXXX"},
+      {{.value = 9995000, .width = 7, .room = 8}, "9995000 "},
+      {{.value = 10010000, .width = 7, .room = 8}, "10010000"},
+      {{.value = 123456789, .width = 7, .room = 8}, "1.2E+08 "},
+      {{.value = -123456789, .width = 3, .room = 6}, "-1E+08XX"},
+      {{.value = 123456, .width = 2, .room = 3}, "***XXXXX"},
+      {{.value = 2, .width = 5, .room = 3}, "    2XXX"},
+      {{.value = 3, .room = 3, .sign_column = true}, " 3 XXXXX"},
+      {{.value = -3, .room = 3, .sign_column = true}, "-3 XXXXX"},
+      {{.value = 15, .width = 3, .room = 5, .align = Align::kLeft}, "15   XXX"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     PrintTextAt(shell_, 4, 10, "XXXXXXXXX", 7, 0);
-    ScreenItem item = NumberItem(4, 10, 0, 0, 14, 1);
+    ScreenItem item = NumberItem(4, 10, 0, 0, 0, 14, 1);
     item.number = c.number;
     DrawItems(shell_, std::vector{item});
     EXPECT_EQ(screen_.TextAt(4, 10, static_cast<int>(std::strlen(c.shown))),
@@ -61,7 +70,7 @@ TEST_F(ScreenItemsTest, NumberItemsDrawRightAlignedOverAnOlderNumber) {
 }
 
 TEST_F(ScreenItemsTest, AnItemsNumberStandsInForItsTextWhenCentredOrClicked) {
-  ScreenItem centred = NumberItem(2, kCentred, 1234, 6, 15, 0);
+  ScreenItem centred = NumberItem(2, kCentred, 1234, 6, 0, 15, 0);
   centred.text = "ignored";
   centred.click = ResultClick("N");
   DrawItems(shell_, std::vector{centred});

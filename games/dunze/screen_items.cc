@@ -135,7 +135,7 @@ std::vector<ScreenItem> PanelItems(const shell::PanelView& panel) {
     items.push_back({5, 66, "of", kLabel, 0});
     items.push_back({5, 69, panel.play_allowance_text, kValue, 0});
     items.push_back(shell::NumberItem(5, 75, std::trunc(panel.score_to_beat), 5,
-                                      kValue, colour::kBlack));
+                                      6, kValue, colour::kBlack));
   } else {
     items.push_back({5, 62, "Unlimited", kValue, 0});
     items.push_back({5, 76, "N/A", kValue, 0});
@@ -158,23 +158,27 @@ std::vector<ScreenItem> PanelItems(const shell::PanelView& panel) {
 
 std::vector<ScreenItem> ScoreItems(const shell::PanelView& panel,
                                    const DunzeHand& hand) {
+  // Each owns the cells from its column to a blank before the next number
+  // on its row, or to the screen's edge.
   return {
-      shell::NumberItem(12, 63, hand.player_hand_points, 3, kValue,
+      shell::NumberItem(12, 63, hand.player_hand_points, 3, 11, kValue,
                         colour::kBlack),
-      shell::NumberItem(12, 75, hand.computer_hand_points, 3, kValue,
+      shell::NumberItem(12, 75, hand.computer_hand_points, 3, 6, kValue,
                         colour::kBlack),
-      shell::NumberItem(8, 69, panel.player_total, 5, kValue, colour::kBlack),
+      shell::NumberItem(8, 69, panel.player_total, 5, 12, kValue,
+                        colour::kBlack),
   };
 }
 
 std::vector<ScreenItem> GameCounterItems(const shell::PanelView& panel) {
   if (!panel.competing) return {};
-  return {
-      shell::NumberItem(5, 62, panel.games_counter, 3, kValue, colour::kBlack)};
+  return {shell::NumberItem(5, 62, panel.games_counter, 3, 3, kValue,
+                            colour::kBlack)};
 }
 
 std::vector<ScreenItem> CardValueItems(int card_top, int value) {
-  return {shell::NumberItem(card_top + 2, 52, value, 2, kValue, colour::kRed)};
+  return {
+      shell::NumberItem(card_top + 2, 52, value, 2, 2, kValue, colour::kRed)};
 }
 
 std::vector<ScreenItem> TableItems() {
@@ -222,7 +226,7 @@ std::vector<ScreenItem> RackValueItems(const Rack& rack, Side side) {
   std::vector<ScreenItem> items;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     items.push_back(shell::NumberItem(
-        22 - 2 * slot, (player ? 24 : 4) + 2 * slot, rack[slot - 1], 2,
+        22 - 2 * slot, (player ? 24 : 4) + 2 * slot, rack[slot - 1], 2, 2,
         colour::kLightCyan, player ? colour::kBlack : colour::kRed));
   }
   return items;

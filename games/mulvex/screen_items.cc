@@ -23,9 +23,10 @@ constexpr int kBracket = colour::kLightBlue;
 constexpr int kCardWidth = 5;
 constexpr int kPlaceStep = 7;
 constexpr int kPlacesPerRow = 8;
-// The cells the player's total clears: a shorter total leaves none of a
-// longer one behind.
+// The cells the player's total clears, and those it owns up to the panel's
+// border: a shorter total leaves none of a longer one behind.
 constexpr int kTotalWidth = 7;
+constexpr int kTotalRoom = kPanelRight - 69;
 
 // A service button inside the panel: its inside in light cyan with the hot
 // letter in yellow; a click on its inside answers the letter.
@@ -108,32 +109,34 @@ std::vector<shell::ScreenItem> PanelLabelItems(const shell::PanelView& panel) {
   }
   items.push_back({8, 62, "Score To Beat", kLabel, 0});
   // The standings' highest score in competition mode, else "N/A".
-  items.push_back(panel.competing ? shell::NumberItem(
-                                        9, 67, std::trunc(panel.score_to_beat),
-                                        5, kValue, colour::kBlack)
-                                  : shell::ScreenItem{9, 67, "N/A", kValue, 0});
+  items.push_back(
+      panel.competing
+          ? shell::NumberItem(9, 67, std::trunc(panel.score_to_beat), 5,
+                              kPanelRight - 67, kValue, colour::kBlack)
+          : shell::ScreenItem{9, 67, "N/A", kValue, 0});
   items.push_back({12, 64, "High Score", kLabel, 0});
   return items;
 }
 
 std::vector<shell::ScreenItem> DeckCountItems(int cards_left) {
-  return {
-      shell::NumberItem(6, 39, cards_left, 2, colour::kYellow, colour::kBlack)};
+  return {shell::NumberItem(6, 39, cards_left, 2, 2, colour::kYellow,
+                            colour::kBlack)};
 }
 
 std::vector<shell::ScreenItem> ComputerCountItems(int count) {
-  return {shell::NumberItem(6, 29, count, 2, kValue, colour::kBlack)};
+  return {shell::NumberItem(6, 29, count, 2, 2, kValue, colour::kBlack)};
 }
 
 std::vector<shell::ScreenItem> GameCounterItems(const shell::PanelView& panel) {
   if (!panel.competing) return {};
-  return {
-      shell::NumberItem(5, 64, panel.games_counter, 3, kValue, colour::kBlack)};
+  return {shell::NumberItem(5, 64, panel.games_counter, 3, 3, kValue,
+                            colour::kBlack)};
 }
 
 std::vector<shell::ScreenItem> TotalItems(const shell::PanelView& panel) {
-  shell::ScreenItem total = shell::NumberItem(
-      13, 69, panel.player_total, kTotalWidth, kValue, colour::kBlack);
+  shell::ScreenItem total =
+      shell::NumberItem(13, 69, panel.player_total, kTotalWidth, kTotalRoom,
+                        kValue, colour::kBlack);
   total.number->align = shell::NumberField::Align::kLeft;
   return {total};
 }

@@ -21,9 +21,12 @@ constexpr std::string_view kDeckTop = "\xC9\xCD\xCD\xCD\xCD\xCD\xBB";
 constexpr std::string_view kDeckSide = "\xBA     \xBA";
 constexpr std::string_view kDeckBottom = "\xC8\xCD\xCD\xCD\xCD\xCD\xBC";
 
-// A panel number right-aligned in `width` cells, white on black.
-shell::ScreenItem PanelNumber(int row, int col, double value, int width) {
-  return shell::NumberItem(row, col, value, width, colour::kWhite,
+// A panel number right-aligned in `width` cells, white on black, owning the
+// `room` cells from its column to a blank before what stands next on its row
+// (or to the screen's edge, or the deck picture's side).
+shell::ScreenItem PanelNumber(int row, int col, double value, int width,
+                              int room) {
+  return shell::NumberItem(row, col, value, width, room, colour::kWhite,
                            colour::kBlack);
 }
 
@@ -64,17 +67,17 @@ std::vector<shell::ScreenItem> ColumnLabelItems() {
 std::vector<shell::ScreenItem> StatusItems(const shell::PanelView& panel) {
   std::vector<shell::ScreenItem> items;
   if (panel.competing)
-    items.push_back(PanelNumber(5, 57, panel.games_counter, 3));
-  items.push_back(PanelNumber(9, 72, panel.player_total, 6));
+    items.push_back(PanelNumber(5, 57, panel.games_counter, 3, 3));
+  items.push_back(PanelNumber(9, 72, panel.player_total, 6, 9));
   return items;
 }
 
 std::vector<shell::ScreenItem> DeckLeftItems(int cards_left) {
-  return {PanelNumber(12, 73, cards_left, 2)};
+  return {PanelNumber(12, 73, cards_left, 2, 3)};
 }
 
 std::vector<shell::ScreenItem> GameScoreItems(double game_score) {
-  return {PanelNumber(9, 60, game_score, 4)};
+  return {PanelNumber(9, 60, game_score, 4, 11)};
 }
 
 std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel) {
@@ -85,9 +88,9 @@ std::vector<shell::ScreenItem> PanelItems(const shell::PanelView& panel) {
   };
   if (panel.competing) {
     items.push_back({5, 60, " of", colour::kLightCyan});
-    items.push_back(PanelNumber(5, 74, std::trunc(panel.score_to_beat), 5));
+    items.push_back(PanelNumber(5, 74, std::trunc(panel.score_to_beat), 5, 7));
     items.push_back({5, 63, " ", colour::kWhite, colour::kBlack});
-    items.push_back(PanelNumber(5, 64, panel.play_limit, 0));
+    items.push_back(PanelNumber(5, 64, panel.play_limit, 0, 9));
   } else {
     items.push_back({5, 58, "Unlimited", colour::kLightCyan});
     items.push_back({5, 75, "N/A", colour::kLightCyan});

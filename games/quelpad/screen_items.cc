@@ -34,13 +34,11 @@ ScreenItem DigitsItem(int value, int row, int col, int fg) {
   return {row, value < 10 ? col + 1 : col, std::to_string(value), fg, kBlack};
 }
 
-// A panel number right-aligned in `width` cells, with one blank behind it
-// that wipes the last digit of a longer number shown before.
-ScreenItem PanelNumber(int row, int col, double value, int width) {
-  ScreenItem item =
-      shell::NumberItem(row, col, value, width, kNumberFg, kBlack);
-  item.number->blanks_after = 1;
-  return item;
+// A panel number right-aligned in `width` cells, owning the `room` cells
+// from its column to a blank before what stands next on its row (or to the
+// screen's edge), so that a longer number shown before leaves nothing.
+ScreenItem PanelNumber(int row, int col, double value, int width, int room) {
+  return shell::NumberItem(row, col, value, width, room, kNumberFg, kBlack);
 }
 
 ScreenItem Button(int row, std::string text, int hot_offset,
@@ -114,13 +112,13 @@ std::vector<ScreenItem> ColumnBonusItems(const QuelpadState& state) {
 std::vector<ScreenItem> StatusItems(const shell::PanelView& panel,
                                     const QuelpadState& state) {
   std::vector<ScreenItem> items = {
-      PanelNumber(13, 73, state.extra_rolls, 2),
-      PanelNumber(12, 73, state.column_bonus_tally, 2),
-      PanelNumber(9, 61, state.game_score, 5),
+      PanelNumber(13, 73, state.extra_rolls, 2, 8),
+      PanelNumber(12, 73, state.column_bonus_tally, 2, 8),
+      PanelNumber(9, 61, state.game_score, 5, 11),
   };
   if (panel.competing)
-    items.push_back(PanelNumber(6, 58, panel.games_counter, 3));
-  items.push_back(PanelNumber(9, 73, panel.player_total, 6));
+    items.push_back(PanelNumber(6, 58, panel.games_counter, 3, 3));
+  items.push_back(PanelNumber(9, 73, panel.player_total, 6, 8));
   return items;
 }
 
@@ -134,8 +132,7 @@ std::vector<ScreenItem> PanelItems(const shell::PanelView& panel) {
     items.push_back({6, 62, "of", colour::kLightCyan, kBlack});
     items.push_back(
         {6, 65, shell::Trim(panel.play_allowance_text), kNumberFg, kBlack});
-    items.push_back(shell::NumberItem(6, 74, std::trunc(panel.score_to_beat), 5,
-                                      kNumberFg, kBlack));
+    items.push_back(PanelNumber(6, 74, std::trunc(panel.score_to_beat), 5, 7));
   } else {
     items.push_back({6, 60, "UNLIMITED", kNumberFg, kBlack});
     items.push_back({6, 75, "N/A", kNumberFg, kBlack});

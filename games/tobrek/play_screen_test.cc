@@ -142,8 +142,32 @@ TEST_F(TobrekScreenTest, CompetitionModeShowsGamesOfAllowance) {
   ShowTobrekStatus(shell_, 0);
   ExpectAllShown(screen_, {{3, 26, "      0", 15, 0},
                            {4, 26, "  12345", 15, 0},
-                           {4, 47, "    ", 12, 0},
+                           {4, 47, "  ", 15, 0},
+                           {4, 49, "  ", 12, 0},
                            {4, 51, "UNLIMITED", 15, 0}});
+}
+
+// A total that falls from eight digits to seven leaves no digit of the
+// eighth behind (it read "99950000"), and one too long for the row's room
+// is shortened rather than run into the games counter.
+TEST_F(TobrekScreenTest, AHighScoreThatLosesADigitLeavesNoneBehind) {
+  shell_.competition = shell::Competition::kOn;
+  DrawTobrekScreen(shell_);
+  shell_.state.player_total = 10010000;
+  ShowTobrekStatus(shell_, 0);
+  EXPECT_EQ(screen_.TextAt(4, 26, 9), "10010000 ");
+  shell_.state.player_total = 9995000;
+  ShowTobrekStatus(shell_, 0);
+  ExpectAllShown(screen_, {{4, 13, "High Score :", 12, 0},
+                           {4, 25, " ", 12, 0},
+                           {4, 26, "9995000" + std::string(16, ' '), 15, 0},
+                           {4, 49, " ", 12, 0},
+                           {4, 50, "  7", 15, 0},
+                           {4, 54, "of", 12, 0}});
+  shell_.state.player_total = 1e30;
+  ShowTobrekStatus(shell_, 0);
+  ExpectAllShown(screen_, {{4, 26, "1.0E+30" + std::string(16, ' '), 15, 0},
+                           {4, 50, "  7", 15, 0}});
 }
 
 TEST_F(TobrekScreenTest, LabelsOnlyLeavesTheRestOfTheScreen) {

@@ -87,28 +87,30 @@ std::vector<shell::ScreenItem> TitleItems() {
 
 std::vector<shell::ScreenItem> StatusItems(const shell::PanelView& panel,
                                            double game_score) {
-  std::vector<shell::ScreenItem> items = {
-      shell::NumberItem(3, 26, game_score, 7, colour::kWhite, colour::kBlack)};
+  // Each number owns the blank cells behind it on its label's row, up to a
+  // blank before what stands next (the games counter, "of"): a total that
+  // falls from eight digits to seven leaves nothing of the eighth.
+  std::vector<shell::ScreenItem> items = {shell::NumberItem(
+      3, 26, game_score, 7, 26, colour::kWhite, colour::kBlack)};
   if (panel.competing) {
-    items.push_back(shell::NumberItem(4, 50, panel.games_counter, 3,
+    items.push_back(shell::NumberItem(4, 50, panel.games_counter, 3, 3,
                                       colour::kWhite, colour::kBlack));
   }
-  items.push_back(shell::NumberItem(4, 26, panel.player_total, 7,
+  items.push_back(shell::NumberItem(4, 26, panel.player_total, 7, 23,
                                     colour::kWhite, colour::kBlack));
   return items;
 }
 
 std::vector<shell::ScreenItem> RollStatusItems(int insurance_markers,
                                                int dice_total) {
-  // One blank behind the markers wipes the last digit of a longer count
-  // shown before them; the entry field is blanked for the next entry.
-  shell::ScreenItem markers = shell::NumberItem(19, 36, insurance_markers, 0,
+  // The markers own the cells up to the blank before "Die Total:"; the
+  // entry field is blanked for the next entry.
+  shell::ScreenItem markers = shell::NumberItem(19, 36, insurance_markers, 0, 8,
                                                 colour::kWhite, colour::kBlack);
   markers.number->sign_column = true;
-  markers.number->blanks_after = 1;
-  return {
-      markers, Blank(20, 55, 6, colour::kWhite),
-      shell::NumberItem(19, 56, dice_total, 2, colour::kWhite, colour::kBlack)};
+  return {markers, Blank(20, 55, 6, colour::kWhite),
+          shell::NumberItem(19, 56, dice_total, 2, 2, colour::kWhite,
+                            colour::kBlack)};
 }
 
 std::vector<shell::ScreenItem> PlayAreaBlanks() {
@@ -141,8 +143,9 @@ std::vector<shell::ScreenItem> BonusHeadingItems() {
 std::vector<shell::ScreenItem> BonusRollItems(double total_points,
                                               std::string_view bonus_board,
                                               int dice_total) {
-  shell::ScreenItem total =
-      shell::NumberItem(8, 42, total_points, 0, colour::kWhite, colour::kBlack);
+  // The total owns the cells up to the blank before the board's frame.
+  shell::ScreenItem total = shell::NumberItem(8, 42, total_points, 0, 5,
+                                              colour::kWhite, colour::kBlack);
   total.number->sign_column = true;
   std::vector<shell::ScreenItem> items = {
       {8, 20, "Total Points", colour::kRed, colour::kBlack},
@@ -154,7 +157,7 @@ std::vector<shell::ScreenItem> BonusRollItems(double total_points,
   items.push_back(Blank(16, 12, 52, colour::kLightGrey));
   items.push_back({16, 26, "You have rolled a total of:", colour::kLightGreen,
                    colour::kBlack});
-  items.push_back(shell::NumberItem(16, 54, dice_total, 2, colour::kYellow,
+  items.push_back(shell::NumberItem(16, 54, dice_total, 2, 2, colour::kYellow,
                                     colour::kBlack));
   return items;
 }

@@ -160,9 +160,11 @@ TEST_F(VashmorScreenTest, ScoresKeepTheirSignAndEveryDigit) {
     SCOPED_TRACE(score);
     ShowVashmorStatus(shell_, score);
     ExpectAllShown(screen_, {{8, 58, text, 15, 0}});
-    // The labels above and the high score beside it are untouched.
+    // The labels above and the high score beside it are untouched; the
+    // score's room ends a blank before the high score.
     ExpectAllShown(screen_, {{7, 58, "Curr Score     Hi-Score", 12, 0},
-                             {8, 66, "      ", 7, 0},
+                             {8, 66, "     ", 15, 0},
+                             {8, 71, " ", 7, 0},
                              {8, 72, "   12345", 15, 0}});
   }
 }

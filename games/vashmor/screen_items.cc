@@ -35,6 +35,13 @@ constexpr int kButtonWidth = 15;
 // The current score's field ends at column 65; a longer (negative) score
 // takes the blank cells to its left, back to the panel's edge.
 constexpr int kScoreFieldEnd = 65;
+// The cells each status number owns, from its column to a blank before what
+// stands next on its row (or to the screen's edge).
+constexpr int kCounterRoom = 3;
+constexpr int kScoreRoom = 13;
+constexpr int kTotalRoom = 9;
+constexpr int kLimitRoom = 8;
+constexpr int kToBeatRoom = 7;
 
 // A button of the side panel: its label in brackets, the inside and its hot
 // letter recoloured, and its key beside it. `click` takes the bracketed
@@ -64,13 +71,13 @@ std::vector<ScreenItem> StatusItems(const shell::PanelView& panel,
   std::vector<ScreenItem> items;
   if (panel.competing) {
     items.push_back(shell::NumberItem(5, kPanelCol, panel.games_counter, 3,
-                                      kValue, colour::kBlack));
+                                      kCounterRoom, kValue, colour::kBlack));
   }
   items.push_back(shell::NumberItem(8, kPanelCol, game_score,
-                                    kScoreFieldEnd - kPanelCol + 1, kValue,
-                                    colour::kBlack));
-  items.push_back(
-      shell::NumberItem(8, 72, panel.player_total, 8, kValue, colour::kBlack));
+                                    kScoreFieldEnd - kPanelCol + 1, kScoreRoom,
+                                    kValue, colour::kBlack));
+  items.push_back(shell::NumberItem(8, 72, panel.player_total, 8, kTotalRoom,
+                                    kValue, colour::kBlack));
   return items;
 }
 
@@ -83,10 +90,10 @@ std::vector<ScreenItem> PanelItems(const shell::PanelView& panel) {
   if (panel.competing) {
     Append(items, {{5, 61, " of", kOf},
                    {5, 64, " ", kValue},
-                   shell::NumberItem(5, 65, panel.play_limit, 0, kValue,
-                                     colour::kBlack),
+                   shell::NumberItem(5, 65, panel.play_limit, 0, kLimitRoom,
+                                     kValue, colour::kBlack),
                    shell::NumberItem(5, 74, std::trunc(panel.score_to_beat), 5,
-                                     kValue, colour::kBlack)});
+                                     kToBeatRoom, kValue, colour::kBlack)});
   } else {
     Append(items,
            {{5, kPanelCol, "Unlimited", kValue}, {5, 75, "N/A", kValue}});

@@ -55,9 +55,9 @@ std::vector<shell::ScreenItem> PlayScreenItems(const shell::PanelView& panel) {
   if (panel.competing) {
     items.push_back({5, 60, " of", kService, kBlack});
     items.push_back(shell::NumberItem(5, 74, std::trunc(panel.score_to_beat), 5,
-                                      kValue, kBlack));
+                                      7, kValue, kBlack));
     shell::ScreenItem limit =
-        shell::NumberItem(5, 63, panel.play_limit, 0, kValue, kBlack);
+        shell::NumberItem(5, 63, panel.play_limit, 0, 10, kValue, kBlack);
     limit.number->sign_column = true;
     items.push_back(limit);
   } else {
@@ -79,10 +79,11 @@ std::vector<shell::ScreenItem> StatusItems(const shell::PanelView& panel) {
   std::vector<shell::ScreenItem> items;
   if (panel.competing) {
     items.push_back(
-        shell::NumberItem(5, 57, panel.games_counter, 3, kValue, kBlack));
+        shell::NumberItem(5, 57, panel.games_counter, 3, 3, kValue, kBlack));
   }
+  // To the screen's edge.
   items.push_back(
-      shell::NumberItem(9, 71, panel.player_total, 9, kValue, kBlack));
+      shell::NumberItem(9, 71, panel.player_total, 9, 10, kValue, kBlack));
   return items;
 }
 
@@ -122,8 +123,9 @@ std::vector<shell::ScreenItem> StepScoreItems(const VeltruneState& state) {
          .fg = kFrame,
          .highlight = Highlight{1, 3, kHot}});
   }
+  // To a blank before the total.
   items.push_back(
-      shell::NumberItem(9, 59, state.game_score, 4, kValue, kBlack));
+      shell::NumberItem(9, 59, state.game_score, 4, 11, kValue, kBlack));
   return items;
 }
 
