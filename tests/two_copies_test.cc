@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
+#include "games/mulvex/rules.h"
 #include "shell/backup_menu.h"
 #include "shell/player_file.h"
 #include "shell/records.h"
@@ -164,6 +166,53 @@ TEST(TwoCopiesTest, AGameIsCountedOnTheRecordAsItStands) {
     EXPECT_EQ(bob.games_today(), c.today);
     EXPECT_EQ(bob.games_this_month(), c.month);
     EXPECT_EQ(bob.last_played(), "12-16-26");
+  }
+}
+
+// Two copies of Mulvex in one folder, each holding BOB's running total as
+// its hand began: one copy's change of the player file is held in the middle
+// while the other stores what its hand did to BOB. A hand stores its change
+// on the total as the file holds it then, so neither a restore made during
+// the hand nor the other copy's points for the same name are undone.
+TEST(TwoCopiesTest, RunningTotalsKeepARestoreAndEachOthersPoints) {
+  struct Case {
+    const char* what;
+    double held_points;  // the held copy's hand; NaN: it restores instead
+    double bob;          // BOB's total afterwards
+  };
+  // Each copy's hand began with BOB at 1000; the other copy's is quit, which
+  // costs half the total it holds.
+  const Case cases[] = {
+      {"a restore to 8000 during a hand that is quit", NAN, 7500},
+      {"a hand won by 38 in the other copy", 38, 538},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShellHarness harness(ProgramId::kMulvex);
+    harness.folder().Write("MULVEX.USR", PlayerFileOf({{"BOB", 1000}}));
+    harness.folder().Write("MULVEX.BKP", PlayerFileOf({{"BOB", 8000}}));
+    const auto hand = [](Shell& shell, double points) {
+      shell.current_player = "BOB";
+      shell.state.player_total = 1000;
+      RunScoreRoutine(shell, points);
+    };
+    testing_support::TwoCopies copies;
+    copies.held = [&](Shell& shell) {
+      if (std::isnan(c.held_points)) {
+        harness.script().Enter().Enter();
+        RestorePlayerFile(shell, "MULVEX");
+      } else {
+        hand(shell, c.held_points);
+      }
+    };
+    copies.other = [&](Shell& shell) {
+      hand(shell, -games::mulvex::QuitLoss(1000));
+      EXPECT_EQ(shell.state.player_total, c.bob);  // as the screen shows it
+    };
+    EXPECT_TRUE(testing_support::TookTurns(
+        testing_support::RunTwoCopies(harness, copies)));
+    EXPECT_EQ(harness.folder().Read("MULVEX.USR"),
+              PlayerFileOf({{"BOB", c.bob}}));
   }
 }
 
