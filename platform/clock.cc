@@ -22,6 +22,14 @@ void RealClock::Sleep(int ms) {
   }
 }
 
+void RealClock::SleepThroughSignals(int ms) {
+  const int64_t until = NowMs() + std::max(ms, 0);
+  // A signal ends poll early; the pause goes on until its end.
+  for (int64_t left = until - NowMs(); left > 0; left = until - NowMs()) {
+    poll(nullptr, 0, static_cast<int>(left));
+  }
+}
+
 int64_t RealClock::NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::steady_clock::now().time_since_epoch())

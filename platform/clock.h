@@ -12,6 +12,9 @@ class Clock {
   virtual ~Clock() = default;
   virtual void Sleep(int ms) = 0;
   virtual int64_t NowMs() = 0;
+  // A pause that a termination signal does not cut short, for a wait that
+  // must go on a while after the signal.
+  virtual void SleepThroughSignals(int ms) { Sleep(ms); }
 };
 
 // Real time; a pause ends early with platform::Terminated when the process
@@ -20,6 +23,7 @@ class RealClock : public Clock {
  public:
   void Sleep(int ms) override;
   int64_t NowMs() override;
+  void SleepThroughSignals(int ms) override;
 };
 
 // Time that moves only when the program sleeps or a test advances it.

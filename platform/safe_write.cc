@@ -133,7 +133,7 @@ std::string LockOpenProblem(const std::string& lock_path, int error) {
 }  // namespace
 
 UpdateLock::UpdateLock(const std::string& lock_path, Clock& clock,
-                       const WaitNotice& notice) {
+                       const WaitNotice& notice, int termination_grace_ms) {
   // The lock is taken the same way through a descriptor opened for reading,
   // so a user who may not write the lock file can still take it.
   int open_error = 0;
@@ -149,7 +149,7 @@ UpdateLock::UpdateLock(const std::string& lock_path, Clock& clock,
   }
   int error = 0;
   try {
-    error = Take(clock, notice);
+    error = Take(clock, notice, termination_grace_ms);
   } catch (...) {
     close(fd_);  // no destructor runs for an object left unmade
     throw;
@@ -162,8 +162,10 @@ UpdateLock::UpdateLock(const std::string& lock_path, Clock& clock,
   }
 }
 
-int UpdateLock::Take(Clock& clock, const WaitNotice& notice) {
+int UpdateLock::Take(Clock& clock, const WaitNotice& notice,
+                     int termination_grace_ms) {
   const int64_t started = clock.NowMs();
+  int64_t signalled = -1;  // when a termination signal was first seen
   bool shown = false;
   int error = 0;
   while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
@@ -171,12 +173,20 @@ int UpdateLock::Take(Clock& clock, const WaitNotice& notice) {
       error = errno;
       break;
     }
-    ThrowIfTerminationPending();
-    if (!shown && clock.NowMs() - started >= kNoticeAfterMs) {
+    const int64_t now = clock.NowMs();
+    if (PendingTermination() != 0) {
+      if (signalled < 0) signalled = now;
+      if (now - signalled >= termination_grace_ms) ThrowIfTerminationPending();
+    }
+    if (!shown && now - started >= kNoticeAfterMs) {
       shown = true;
       if (notice.show) notice.show();
     }
-    clock.Sleep(kPollMs);
+    if (signalled < 0) {
+      clock.Sleep(kPollMs);
+    } else {
+      clock.SleepThroughSignals(kPollMs);
+    }
   }
   if (shown && notice.hide) notice.hide();
   return error;

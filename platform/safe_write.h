@@ -57,6 +57,10 @@ WriteResult RemoveFile(const std::string& path);
 // be told: once the wait has lasted kNoticeAfterMs, notice.show is called,
 // and notice.hide when the lock is then taken or refused. A holder may keep
 // it for as long as it likes (a copy suspended in the middle of a save).
+// Given a termination_grace_ms, the wait goes on for that long after a
+// termination signal before it ends, for a change that should not be lost
+// to the signal (a finished game's points); the pauses are then not cut
+// short by the signal.
 class UpdateLock {
  public:
   static constexpr int kPollMs = 100;
@@ -69,7 +73,7 @@ class UpdateLock {
   };
 
   UpdateLock(const std::string& lock_path, Clock& clock,
-             const WaitNotice& notice = {});
+             const WaitNotice& notice = {}, int termination_grace_ms = 0);
   ~UpdateLock();
   UpdateLock(const UpdateLock&) = delete;
   UpdateLock& operator=(const UpdateLock&) = delete;
@@ -83,7 +87,7 @@ class UpdateLock {
  private:
   // Takes the lock on fd_, waiting as above; returns 0, or the error that
   // keeps it from being taken.
-  int Take(Clock& clock, const WaitNotice& notice);
+  int Take(Clock& clock, const WaitNotice& notice, int termination_grace_ms);
 
   int fd_ = -1;
   std::string problem_;

@@ -5,14 +5,19 @@
 // destructor runs and the terminal is restored. Pauses are cut short and
 // drawing goes on meanwhile, so that what the program does without the
 // player, such as storing the points of a game that has just ended, is done
-// before it ends.
+// before it ends; those points even wait a while for a lock.
 #ifndef PLATFORM_TERMINATION_H_
 #define PLATFORM_TERMINATION_H_
+
+#include <string>
 
 namespace platform {
 
 struct Terminated {
   int signal_number;
+  // What the program could not finish before it ended, for the standard
+  // error stream once the terminal is restored; empty when nothing.
+  std::string unfinished;
 };
 
 // Installs the handlers for the signals above (once per process), and

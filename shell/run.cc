@@ -40,6 +40,15 @@ int RunProgram(const ProgramParams& program, Platform& platform,
   }
 }
 
+int EndOnTermination(const ProgramParams& program,
+                     const platform::Terminated& terminated) {
+  if (!terminated.unfinished.empty()) {
+    std::fprintf(stderr, "%s: %s\n", std::string(program.binary_name).c_str(),
+                 terminated.unfinished.c_str());
+  }
+  return 128 + terminated.signal_number;
+}
+
 int RunMain(const ProgramParams* program, const GameInstaller& install_game) {
   if (program == nullptr) return 2;
   platform::InstallTerminationHandlers();
@@ -60,7 +69,8 @@ int RunMain(const ProgramParams* program, const GameInstaller& install_game) {
                   platform::OpenAddress};
     return RunProgram(*program, real, install_game);
   } catch (const platform::Terminated& terminated) {
-    return 128 + terminated.signal_number;
+    // The terminal was restored as the program unwound to here.
+    return EndOnTermination(*program, terminated);
   } catch (const std::bad_alloc&) {
     // The terminal was restored as the program unwound to here.
     std::fprintf(stderr, "%s: out of memory; the program ends.\n",

@@ -4,11 +4,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "platform/files.h"
 #include "platform/safe_write.h"
 #include "platform/screen.h"
+#include "platform/termination.h"
 #include "shell/hot_input.h"
 #include "shell/player_file.h"
 #include "shell/record_file.h"
@@ -28,6 +30,10 @@ constexpr int kListColour = 11;
 // The header leaves the list to start on the row after this one.
 constexpr int kFirstListRow = 6;
 constexpr int kLastListRow = 19;
+// How long a game's decided points still wait for the lock after a
+// termination signal: time enough for another copy to finish a save, and
+// still an end soon after the signal.
+constexpr int kPointsGraceMs = 5000;
 
 // A total as the table counts it. A damaged file may hold a total that is
 // not a number or lies below 0; it counts as 0, so it can neither upset the
@@ -48,6 +54,16 @@ double AddedTotal(double total, double points) {
 // is shown when the file cannot be written: the stored total for points
 // added, the running total its game keeps for one stored.
 enum class Credit { kAddPointsDelta, kStorePlayerTotal };
+
+// Returns what the player is told as the program ends when `points` waited
+// for the lock in vain after a termination signal.
+std::string PointsLostToTheLock(const Shell& shell, double points) {
+  return TrimRight(shell.current_player) + "'s " +
+         SetScreenTextNumber(points, 0) + " points were not stored in " +
+         platform::BaseName(PlayerFilePath(shell)) + ": another copy held " +
+         platform::BaseName(SharedFilesLockPath(shell)) +
+         " until the program ended.";
+}
 
 // Tells the player that this game's points did not reach the player file,
 // and `why` (a sentence naming the file at fault, or empty text).
@@ -119,10 +135,23 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
   std::string why;
   bool locked = false;
   if (crediting) {
-    why = UpdateSharedFiles(shell, [&] {
-            locked = true;
-            return rebuild(true);
-          }).problem;
+    // Points decided before a termination signal are still stored when the
+    // lock comes free soon after it; the player hears of those it never
+    // got.
+    const bool decided = points != 0;
+    try {
+      why = UpdateSharedFiles(
+                shell,
+                [&] {
+                  locked = true;
+                  return rebuild(true);
+                },
+                decided ? kPointsGraceMs : 0)
+                .problem;
+    } catch (platform::Terminated& terminated) {
+      if (decided) terminated.unfinished = PointsLostToTheLock(shell, points);
+      throw;
+    }
   }
   if (!locked) rebuild(false);
   if (!readable) {

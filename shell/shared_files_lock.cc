@@ -6,11 +6,12 @@
 
 namespace shell {
 
-SharedFilesLock::SharedFilesLock(Shell& shell)
+SharedFilesLock::SharedFilesLock(Shell& shell, int termination_grace_ms)
     : shell_(shell),
       path_(SharedFilesLockPath(shell)),
       lock_(path_, shell.platform.clock,
-            {[this] { ShowWaiting(); }, [this] { HideWaiting(); }}) {}
+            {[this] { ShowWaiting(); }, [this] { HideWaiting(); }},
+            termination_grace_ms) {}
 
 void SharedFilesLock::ShowWaiting() {
   covered_ = shell_.screen();
@@ -32,8 +33,9 @@ void SharedFilesLock::HideWaiting() {
 }
 
 platform::WriteResult UpdateSharedFiles(
-    Shell& shell, const std::function<platform::WriteResult()>& update) {
-  const SharedFilesLock lock(shell);
+    Shell& shell, const std::function<platform::WriteResult()>& update,
+    int termination_grace_ms) {
+  const SharedFilesLock lock(shell, termination_grace_ms);
   if (!lock.held()) return {lock.problem()};
   return update();
 }

@@ -17,10 +17,11 @@ namespace shell {
 // platform::UpdateLock). While another copy holds it, a message panel over
 // the screen names the lock file and says that the game goes on by itself;
 // the screen is put back once the lock is taken. A termination signal ends
-// the wait (platform::Terminated is thrown).
+// the wait (platform::Terminated is thrown), at once or after
+// termination_grace_ms more of waiting when that is given.
 class SharedFilesLock {
  public:
-  explicit SharedFilesLock(Shell& shell);
+  explicit SharedFilesLock(Shell& shell, int termination_grace_ms = 0);
   SharedFilesLock(const SharedFilesLock&) = delete;
   SharedFilesLock& operator=(const SharedFilesLock&) = delete;
 
@@ -46,7 +47,8 @@ class SharedFilesLock {
 // returns, so that the caller tells the player of a failure without keeping
 // another copy waiting.
 platform::WriteResult UpdateSharedFiles(
-    Shell& shell, const std::function<platform::WriteResult()>& update);
+    Shell& shell, const std::function<platform::WriteResult()>& update,
+    int termination_grace_ms = 0);
 
 }  // namespace shell
 

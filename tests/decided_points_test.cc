@@ -1,7 +1,10 @@
 // A termination signal while a game's decided result is on the screen: every
 // program ends as on that signal, and the player file holds the points the
-// screen shows, its own game's and an extra-points game's.
+// screen shows, its own game's and an extra-points game's. Points that wait
+// for another copy's lock when the signal comes still wait a while.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,11 +27,14 @@
 #include "games/veltrune/test_games.h"
 #include "platform/clock.h"
 #include "platform/termination.h"
+#include "shell/in_game.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
 #include "shell/run.h"
+#include "shell/score_table.h"
 #include "tests/support/screen_checks.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/two_copies.h"
 
 namespace {
 
@@ -53,6 +59,16 @@ class TerminatingClock : public platform::RealClock {
   const platform::ScriptedTerminal& terminal_;
   std::string text_;
 };
+
+// The harness's platform with a clock of the test's own.
+shell::Platform PlatformWith(ShellHarness& harness, platform::Clock& clock) {
+  return {harness.script(),
+          clock,
+          harness.random(),
+          harness.calendar(),
+          harness.platform().instance_lock,
+          harness.folder().path()};
+}
 
 // Logs a new player in from the title screen.
 void NewPlayer(ShellHarness& harness, const std::string& name) {
@@ -231,12 +247,7 @@ TEST(DecidedPointsTest, ATerminationSignalEndsTheRunWithThePointsShownStored) {
     if (child == 0) {
       platform::InstallTerminationHandlers();
       TerminatingClock clock(harness.script(), c.on_screen);
-      shell::Platform platform{harness.script(),
-                               clock,
-                               harness.random(),
-                               harness.calendar(),
-                               harness.platform().instance_lock,
-                               harness.folder().path()};
+      shell::Platform platform = PlatformWith(harness, clock);
       int status = 1;
       try {
         shell::RunProgram(harness.params(), platform, c.game.install);
@@ -251,6 +262,104 @@ TEST(DecidedPointsTest, ATerminationSignalEndsTheRunWithThePointsShownStored) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
     EXPECT_EQ(AliceTotal(harness), c.total);
+  }
+}
+
+// The copy whose decided points wait for the lock: virtual time, whose
+// pauses after the signal tell the holding copy that the grace has begun
+// and, when `freed` is given, last until the holder wrote to it that it let
+// the lock go.
+class GraceClock : public platform::VirtualClock {
+ public:
+  GraceClock(int in_grace, int freed) : in_grace_(in_grace), freed_(freed) {}
+  void SleepThroughSignals(int ms) override {
+    if (in_grace_ >= 0) {
+      [[maybe_unused]] ssize_t sent = write(in_grace_, "g", 1);
+      in_grace_ = -1;
+    }
+    if (freed_ >= 0) {
+      pollfd fd{freed_, POLLIN, 0};
+      poll(&fd, 1, 30000);
+      freed_ = -1;
+    }
+    Advance(ms);
+  }
+
+ private:
+  int in_grace_;
+  int freed_;
+};
+
+// Two copies of Mulvex in one folder. ALICE's hand won 14 points while the
+// other copy held the lock, in the middle of storing CAROL's; while ALICE's
+// points wait, a SIGTERM comes. They still wait for the lock, up to a grace:
+// when it comes free in time they are stored and the program ends as the
+// signal asks; else it ends without them and says on the standard error
+// stream which points were not stored.
+TEST(DecidedPointsTest, PointsWaitingForTheLockOutlastASignalForAWhile) {
+  struct Case {
+    const char* what;
+    bool freed_in_time;
+    double alice;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"the lock comes free within the grace", true, 114, ""},
+      {"the lock stays held", false, 100,
+       "mulvex: ALICE's 14 points were not stored in MULVEX.USR: another copy "
+       "held MULVEX.LCK until the program ended.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShellHarness harness(shell::ProgramId::kMulvex);
+    harness.folder().Write("MULVEX.USR", testing_support::PlayerFileOf(
+                                             {{"ALICE", 100}, {"CAROL", 50}}));
+    int in_grace[2];
+    int freed[2];
+    ASSERT_EQ(pipe(in_grace), 0);
+    ASSERT_EQ(pipe(freed), 0);
+    testing_support::TwoCopies copies;
+    copies.held = [&](shell::Shell& shell) {
+      shell.current_player = "CAROL";
+      shell.state.player_total = 50;
+      shell::RunScoreRoutine(shell, 10);
+      [[maybe_unused]] ssize_t sent = write(freed[1], "f", 1);
+    };
+    copies.while_other_waits = [&](pid_t other) {
+      kill(other, SIGTERM);
+      if (c.freed_in_time) {
+        pollfd fd{in_grace[0], POLLIN, 0};
+        EXPECT_EQ(poll(&fd, 1, 30000), 1) << "the wait ended on the signal";
+      } else {
+        siginfo_t info{};
+        waitid(P_PID, other, &info, WEXITED | WNOWAIT);
+      }
+    };
+    const std::string told = harness.folder().path() + "stderr";
+    copies.other = [&](shell::Shell&) {
+      platform::InstallTerminationHandlers();
+      GraceClock clock(in_grace[1], c.freed_in_time ? freed[0] : -1);
+      shell::Platform platform = PlatformWith(harness, clock);
+      shell::Shell shell(harness.params(), platform);
+      shell.current_player = "ALICE";
+      shell.state.player_total = 100;
+      dup2(open(told.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+      try {
+        shell::StoreGamePoints(shell, 14, /*offer_extra=*/false);
+        platform::ThrowIfTerminationPending();
+        ADD_FAILURE() << "the signal was lost";
+      } catch (const platform::Terminated& terminated) {
+        EXPECT_EQ(shell::EndOnTermination(harness.params(), terminated),
+                  128 + SIGTERM);
+      }
+    };
+    EXPECT_TRUE(testing_support::TookTurns(
+        testing_support::RunTwoCopies(harness, copies)));
+    for (int fd : {in_grace[0], in_grace[1], freed[0], freed[1]}) close(fd);
+    EXPECT_EQ(
+        harness.folder().Read("MULVEX.USR"),
+        testing_support::PlayerFileOf({{"ALICE", c.alice}, {"CAROL", 60}}));
+    EXPECT_EQ(harness.folder().Read("stderr"), c.told);
   }
 }
 

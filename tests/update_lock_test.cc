@@ -136,6 +136,66 @@ TEST(UpdateLockTest, WaitsForAnotherHolderAndShowsALongWait) {
   }
 }
 
+// A termination signal ends a wait for the lock at once, unless the lock is
+// given a grace: then the wait goes on for that long after the signal, in
+// pauses that the signal does not cut short, and the lock is taken when it
+// comes free meanwhile. In a child process per case, whose signal handlers
+// and pending signal stay its own.
+TEST(UpdateLockTest, ATerminationSignalEndsTheWaitAfterItsGrace) {
+  constexpr int kNever = -1;
+  struct Case {
+    const char* what;
+    int grace_ms;
+    int freed_after_ms;  // after the signal
+    bool held;
+    int waited_ms;  // from the signal to the lock taken or the wait ended
+  };
+  const Case cases[] = {
+      {"no grace", 0, 1000, false, 0},
+      {"freed within the grace", 5000, 3000, true, 3000},
+      {"freed as the grace ends", 5000, 5000, true, 5000},
+      {"never freed", 5000, kNever, false, 5000},
+  };
+  TempFolder folder;
+  const std::string path = folder.path() + "TOBREK.LCK";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int status = testing_support::StatusOfChild([&] {
+      // Counts the pauses that a pending signal would cut short.
+      struct CountingClock : HookedClock {
+        void Sleep(int ms) override {
+          if (platform::PendingTermination() != 0) ++cut_short;
+          HookedClock::Sleep(ms);
+        }
+        void SleepThroughSignals(int ms) override { HookedClock::Sleep(ms); }
+        int cut_short = 0;
+      } clock;
+      OtherHolder other(path);
+      int64_t signalled_at = -1;
+      clock.on_sleep = [&] {
+        if (clock.sleeps() == 3) {
+          signalled_at = clock.NowMs();
+          raise(SIGTERM);
+        } else if (signalled_at >= 0 &&
+                   clock.NowMs() - signalled_at == c.freed_after_ms) {
+          other.Release();
+        }
+      };
+      bool held = false;
+      try {
+        held = UpdateLock(path, clock, {}, c.grace_ms).held();
+      } catch (const platform::Terminated& terminated) {
+        EXPECT_EQ(terminated.signal_number, SIGTERM);
+      }
+      EXPECT_EQ(held, c.held);
+      EXPECT_EQ(clock.NowMs() - signalled_at, c.waited_ms);
+      EXPECT_EQ(clock.cut_short, 0);
+      return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+    EXPECT_EQ(status, 0);
+  }
+}
+
 // A program on the test harness with a hooked clock, while another holder
 // has its lock file. A new player "alice" logs in, wins one game of 100 and
 // stops. A wait that goes on for 5 minutes ends with the other holder
