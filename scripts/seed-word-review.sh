@@ -25,6 +25,7 @@ fi
 if ! command -v npm >/dev/null 2>&1; then
   as_root=()
   [[ $(id -u) -ne 0 ]] && as_root=(sudo)
+  "${as_root[@]}" apt-get update >&2
   "${as_root[@]}" apt-get install -y --no-install-recommends npm >&2
 fi
 
