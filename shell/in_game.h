@@ -41,7 +41,9 @@ bool AskPlayAgain(Shell& shell);
 // extra-points offer follows, before or after the store as the program's
 // parameters say, and its points are stored too. Points decided before a
 // termination signal ends the program (the game's own, and an extra-points
-// game's once its last screen shows them) are stored before it ends.
+// game's once its last screen shows them) are stored before it ends, even
+// when they have to wait for another copy's lock, for up to five seconds
+// after the signal; those still waiting then are named on ending.
 // Returns whether an extra-points game took over the screen, so the game
 // redraws its own.
 bool StoreGamePoints(Shell& shell, double points, bool offer_extra);

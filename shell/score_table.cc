@@ -58,8 +58,8 @@ enum class Credit { kAddPointsDelta, kStorePlayerTotal };
 // Returns what the player is told as the program ends when `points` waited
 // for the lock in vain after a termination signal.
 std::string PointsLostToTheLock(const Shell& shell, double points) {
-  return TrimRight(shell.current_player) + "'s " +
-         SetScreenTextNumber(points, 0) + " points were not stored in " +
+  return SetScreenTextNumber(points, 0) + " points for " +
+         TrimRight(shell.current_player) + " were not stored in " +
          platform::BaseName(PlayerFilePath(shell)) + ": another copy held " +
          platform::BaseName(SharedFilesLockPath(shell)) +
          " until the program ended.";

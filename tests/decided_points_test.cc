@@ -306,8 +306,8 @@ TEST(DecidedPointsTest, PointsWaitingForTheLockOutlastASignalForAWhile) {
   const Case cases[] = {
       {"the lock comes free within the grace", true, 114, ""},
       {"the lock stays held", false, 100,
-       "mulvex: ALICE's 14 points were not stored in MULVEX.USR: another copy "
-       "held MULVEX.LCK until the program ended.\n"},
+       "mulvex: 14 points for ALICE were not stored in MULVEX.USR: another "
+       "copy held MULVEX.LCK until the program ended.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
