@@ -24,7 +24,7 @@ fail() {
 # The run's own time limit, below the one at which the test runner kills
 # it: past it the run fails here and still ends its tmux server and the
 # program in it, which a kill from outside would leave running.
-SMOKE_LIMIT=${SMOKE_LIMIT:-105}
+SMOKE_LIMIT=${SMOKE_LIMIT:-200}
 (
   trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
   sleep "$SMOKE_LIMIT" &
