@@ -57,16 +57,24 @@ poll entry_is " " || fail "the Backspace button did not take the number back"
 
 # turn_ready: grabs the screen; true once the game is over, or once it waits
 # for numbers with nothing entered and the board, the markers or the total
-# differ from $before (the last move was taken).
+# differ from $before (the last move was taken). A marker spent on "0" can
+# roll doubles of the same total, which pay the marker back: the screen then
+# looks as before, so after a "0" an unchanged screen counts as the new roll
+# once $same_from (in SECONDS) has come.
 game_over='Want To Play Another Game|CONGRATULATIONS|no score|E X T R A|BONUS Round'
+same_from=0
 turn_ready() {
-  awaits_entry && [ "${rows[8]}${rows[10]}${rows[12]}${rows[19]}" != "$before" ] ||
-    [[ ${rows[*]} =~ $game_over ]]
+  if awaits_entry; then
+    [ "${rows[8]}${rows[10]}${rows[12]}${rows[19]}" != "$before" ] ||
+      ((same_from > 0 && SECONDS >= same_from)) && return 0
+  fi
+  [[ ${rows[*]} =~ $game_over ]]
 }
 
 before=""
 for pass in $(seq 1 60); do
   poll turn_ready || fail "no prompt for numbers after a move"
+  same_from=0
   [[ ${rows[*]} =~ $game_over ]] && break
   [[ ${rows[20]} == *"Option or Number(s) to Remove"* ]] ||
     fail "no prompt for numbers: '${rows[20]}'"
@@ -98,6 +106,7 @@ for pass in $(seq 1 60); do
   done
   if [ -z "$pick" ]; then
     type_slowly 0  # no numbers make it: a marker, or the end of the game
+    same_from=$((SECONDS + 10))
     continue
   fi
   first=1 rest=""
