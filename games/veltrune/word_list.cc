@@ -35,6 +35,18 @@ void ForEachLine(std::string_view text, LineFound line_found) {
   }
 }
 
+// Calls `entry_found` with each line of a hand-kept list that holds an
+// entry, and the line's number (from 1); blank lines and lines that start
+// with '#' are skipped.
+template <typename EntryFound>
+void ForEachEntry(std::string_view text, EntryFound entry_found) {
+  int line_number = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    ++line_number;
+    if (!line.empty() && line.front() != '#') entry_found(line_number, line);
+  });
+}
+
 bool HasVowel(std::string_view word) {
   return word.find_first_of("AEIOUY") != std::string_view::npos;
 }
@@ -60,10 +72,7 @@ std::string AcceptedWord(std::string_view line) {
 
 WordFile ParseWordFile(std::string_view text) {
   WordFile file;
-  int line_number = 0;
-  ForEachLine(text, [&](std::string_view line) {
-    ++line_number;
-    if (line.empty() || line.front() == '#') return;
+  ForEachEntry(text, [&](int line_number, std::string_view line) {
     if (!IsUpperCaseWord(line)) {
       file.bad_lines.push_back(line_number);
       return;
@@ -75,10 +84,7 @@ WordFile ParseWordFile(std::string_view text) {
 
 KeptList ParseKeptList(std::string_view text) {
   KeptList list;
-  int line_number = 0;
-  ForEachLine(text, [&](std::string_view line) {
-    ++line_number;
-    if (line.empty() || line.front() == '#') return;
+  ForEachEntry(text, [&](int line_number, std::string_view line) {
     const size_t blank = line.find(' ');
     const std::string_view word = line.substr(0, blank);
     const std::string_view start =
