@@ -2,8 +2,8 @@
 # Word Veltrune played as a person plays it, with the real dictionary and the
 # program started from another folder than its own: read the start letter
 # from the screen, see a made-up word refused, type a real word of each
-# length and fill the board (or, for V, which has no two-letter word, every
-# other step, then quit). The player file then holds the total the
+# length and fill the board (or, for C and V, which have no two-letter word,
+# every other step, then quit). The player file then holds the total the
 # screen showed.
 source "$(dirname "$0")/smoke_lib.sh"
 
@@ -19,7 +19,7 @@ top=7 left=10  # where the 80x25 screen starts in the 100x40 window
 # letter.
 declare -A words=(
   [A]="at ant able apple animal another" [B]="be bat bird bread butter brother"
-  [C]="cs cat cake chair camera chicken" [D]="do dog door dream dinner dolphin"
+  [C]="cat cake chair camera chicken" [D]="do dog door dream dinner dolphin"
   [E]="eh egg easy eagle editor evening" [F]="fa fox fish frost flower freedom"
   [G]="go gas goat grape garden gallery" [H]="he hat home house hammer harvest"
   [I]="if ice idea image island iceberg" [J]="jo jam jump juice jacket journey"
@@ -32,6 +32,12 @@ declare -A words=(
   [W]="we web wind water window weather" [X]="xi xis xyst xenon xylene xylenes"
   [Y]="ye yes yarn yacht yellow yogurts" [Z]="zo zoo zero zebra zipper zealous"
 )
+
+# Every word of the table must be in the staged dictionary (records of seven
+# blank-padded letters), whichever letter this run draws.
+missing=$(comm -23 <(printf '%s\n' ${words[@]^^} | sort) \
+  <(fold -w7 "$dir/morvane.dic" | tr -d ' ' | sort))
+[ -z "$missing" ] || fail "words of the table not in the dictionary:" $missing
 
 # The boxes are drawn in multibyte characters: cells count characters.
 export LC_ALL=C.UTF-8
