@@ -49,10 +49,8 @@ void BM_LookupWordSmallBlock(benchmark::State& state) {
 BENCHMARK(BM_LookupWordSmallBlock)->Unit(benchmark::kMicrosecond);
 
 // The word lists, block-list and kept-list the build makes the dictionary
-// from, when they were there at configuration.
+// from (configuration stops without them).
 void BM_BuildDictionaryFiles(benchmark::State& state) {
-#if defined(VELTRUNE_WORD_LISTS) && defined(VELTRUNE_BLOCK_LIST) && \
-    defined(VELTRUNE_KEPT_LIST)
   std::string lists;
   std::string_view paths = VELTRUNE_WORD_LISTS;
   while (!paths.empty()) {
@@ -85,9 +83,6 @@ void BM_BuildDictionaryFiles(benchmark::State& state) {
     state.counters["word_file_bytes"] = static_cast<double>(files.words.size());
     state.counters["index_bytes"] = static_cast<double>(files.index.size());
   }
-#else
-  state.SkipWithError("no word lists at configuration");
-#endif
 }
 BENCHMARK(BM_BuildDictionaryFiles)->Unit(benchmark::kMillisecond);
 
