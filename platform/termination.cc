@@ -64,4 +64,9 @@ void ThrowIfTerminationPending() {
   if (pending_signal != 0) throw Terminated{pending_signal};
 }
 
+void NoteUnfinished(Terminated& terminated, const std::string& line) {
+  if (!terminated.unfinished.empty()) terminated.unfinished += '\n';
+  terminated.unfinished += line;
+}
+
 }  // namespace platform

@@ -15,10 +15,14 @@ namespace platform {
 
 struct Terminated {
   int signal_number;
-  // What the program could not finish before it ended, for the standard
-  // error stream once the terminal is restored; empty when nothing.
+  // What the program could not finish before it ended, one line each, for
+  // the standard error stream once the terminal is restored; empty when
+  // nothing.
   std::string unfinished;
 };
+
+// Adds a line to what the program could not finish.
+void NoteUnfinished(Terminated& terminated, const std::string& line);
 
 // Installs the handlers for the signals above (once per process), and
 // ignores SIGXFSZ, so that a file-size limit makes a write fail (and the

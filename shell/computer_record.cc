@@ -6,6 +6,7 @@
 #include "shell/player_file.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
+#include "shell/shared_files_lock.h"
 
 namespace shell {
 
@@ -20,42 +21,76 @@ bool IsComputerRecord(const PlayerRecord& record) {
   return NameKey(record.player_name()) == kComputerPlayerName;
 }
 
-}  // namespace
-
-void EnsureComputerRecord(Shell& shell) {
-  UpdatePlayerFile(shell, [&shell](PlayerFile& file) {
-    // Every record passes through the shared record buffer, so a record made
-    // here keeps the unread bytes of the file's last record, as a new
-    // player's record does.
-    bool found = false;
-    for (int number = 1; number <= file.count(); ++number) {
-      ReadPlayerRecord(shell, file, number);
-      found = found || IsComputerRecord(shell.player_record);
-    }
-    if (found) return false;
-    BuildNewRecord(shell, kComputerPlayerName);
-    WritePlayerRecord(shell, file, file.count() + 1);
-    return true;
-  });
+// Adds `points` to every record of the computer's name (the file may hold
+// more than one), never below 0, and makes the record when there is none.
+// Returns whether the file changed.
+bool CreditComputer(Shell& shell, PlayerFile& file, double points) {
+  // Every record passes through the shared record buffer, so a record made
+  // here keeps the unread bytes of the file's last record, as a new
+  // player's record does.
+  bool found = false;
+  bool changed = false;
+  for (int number = 1; number <= file.count(); ++number) {
+    ReadPlayerRecord(shell, file, number);
+    PlayerRecord record = shell.player_record;
+    if (!IsComputerRecord(record)) continue;
+    found = true;
+    if (points == 0) continue;
+    // A damaged total that is not a number counts as none.
+    const double stored =
+        std::isnan(record.total_score()) ? 0 : record.total_score();
+    record.set_total_score(std::max(0.0, stored + points));
+    file.Write(number, record);
+    changed = true;
+  }
+  if (found) return changed;
+  BuildNewRecord(shell, kComputerPlayerName);
+  shell.player_record.set_total_score(std::max(0.0, points));
+  WritePlayerRecord(shell, file, file.count() + 1);
+  return true;
 }
 
+}  // namespace
+
+void EnsureComputerRecord(Shell& shell) { AddComputerPoints(shell, 0); }
+
 void AddComputerPoints(Shell& shell, double points) {
-  // Every record of the name takes the points, as the file may hold more
-  // than one.
-  UpdatePlayerFile(shell, [points](PlayerFile& file) {
-    bool changed = false;
-    for (int number = 1; number <= file.count(); ++number) {
-      PlayerRecord record = file.Read(number);
-      if (!IsComputerRecord(record)) continue;
-      // A damaged total that is not a number counts as none.
-      const double stored =
-          std::isnan(record.total_score()) ? 0 : record.total_score();
-      record.set_total_score(std::max(0.0, stored + points));
-      file.Write(number, record);
-      changed = true;
+  if (std::isnan(points)) points = 0;
+  // Points of a hand are decided as the player's are: they wait a while for
+  // the lock after a termination signal, and the end names them when they
+  // could not be stored.
+  const bool decided = points != 0;
+  try {
+    UpdatePlayerFile(
+        shell,
+        [&](PlayerFile& file) { return CreditComputer(shell, file, points); },
+        decided ? kDecidedPointsGraceMs : 0);
+  } catch (platform::Terminated& terminated) {
+    if (decided) {
+      platform::NoteUnfinished(
+          terminated, PointsLostToTheLock(shell, kComputerPlayerName, points));
     }
-    return changed;
-  });
+    throw;
+  }
+}
+
+void AddComputerPointsAtTheEnd(Shell& shell, double points,
+                               platform::Terminated& terminated) {
+  if (std::isnan(points) || points == 0) return;
+  if (!terminated.unfinished.empty()) {
+    // The player's points waited out the grace in vain: the lock is still
+    // held, and the program ends without a second wait.
+    platform::NoteUnfinished(
+        terminated, PointsLostToTheLock(shell, kComputerPlayerName, points));
+    return;
+  }
+  try {
+    AddComputerPoints(shell, points);
+  } catch (platform::Terminated& later) {
+    if (!later.unfinished.empty()) {
+      platform::NoteUnfinished(terminated, later.unfinished);
+    }
+  }
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "platform/termination.h"
 #include "shell/shell.h"
 
 namespace shell {
@@ -17,9 +18,20 @@ inline constexpr std::string_view kComputerPlayerName = "COMPUTER PLAYER";
 // regard to case or trailing blanks).
 void EnsureComputerRecord(Shell& shell);
 
-// Adds a hand's points to the computer's total (not below 0); without its
-// record nothing happens.
+// Adds a hand's points to the computer's total (not below 0), making its
+// record first when another copy in the folder removed it (a Reset ALL
+// Scores, a monthly clearing) since it was made. Points won or lost wait for
+// the lock as a player's decided points do: a while after a termination
+// signal, and the program's end names them when they could not be stored.
 void AddComputerPoints(Shell& shell, double points);
+
+// Adds a hand's points for the computer when a termination signal ended the
+// store of the player's points of the same hand: they wait for the lock as
+// AddComputerPoints does unless the player's points already waited in vain,
+// and what is not stored is added to what `terminated` says was left
+// unfinished.
+void AddComputerPointsAtTheEnd(Shell& shell, double points,
+                               platform::Terminated& terminated);
 
 }  // namespace shell
 

@@ -162,6 +162,15 @@ void CountGame(Shell& shell, bool found, bool readable) {
 
 }  // namespace
 
+std::string PointsLostToTheLock(const Shell& shell, std::string_view name,
+                                double points) {
+  return SetScreenTextNumber(points, 0) + " points for " + TrimRight(name) +
+         " were not stored in " + platform::BaseName(PlayerFilePath(shell)) +
+         ": another copy held " +
+         platform::BaseName(SharedFilesLockPath(shell)) +
+         " until the program ended.";
+}
+
 void ReportPlayerFileNotWritten(Shell& shell, const std::string& why) {
   ShowMessageScreen(shell,
                     {.line1 = "The player file could not be written!",
@@ -230,16 +239,19 @@ std::string SharedFilesLockPath(const Shell& shell) {
 
 bool UpdatePlayerFile(
     Shell& shell,
-    const std::function<bool(RecordFile<PlayerRecord>& file)>& change) {
+    const std::function<bool(RecordFile<PlayerRecord>& file)>& change,
+    int termination_grace_ms) {
   bool written = false;
-  const platform::WriteResult saved =
-      UpdateSharedFiles(shell, [&]() -> platform::WriteResult {
+  const platform::WriteResult saved = UpdateSharedFiles(
+      shell,
+      [&]() -> platform::WriteResult {
         RecordFile<PlayerRecord> file;
         if (!OpenPlayerFile(shell, file) || !change(file)) return {};
         platform::WriteResult result = file.Save(PlayerFilePath(shell));
         written = static_cast<bool>(result);
         return result;
-      });
+      },
+      termination_grace_ms);
   if (!saved) ReportPlayerFileNotWritten(shell, saved.problem);
   return written;
 }

@@ -23,6 +23,11 @@ std::string PlayerFilePath(const Shell& shell);
 // folder at once never lose each other's records.
 std::string SharedFilesLockPath(const Shell& shell);
 
+// Returns what the player is told as the program ends when `points` for
+// player `name` waited for the lock in vain after a termination signal.
+std::string PointsLostToTheLock(const Shell& shell, std::string_view name,
+                                double points);
+
 // Tells the player that the player file could not be written and that the
 // scores on file stay as they were; the last line says why: the lock's or
 // the write's problem.
@@ -40,10 +45,12 @@ bool DeletePlayerFile(Shell& shell);
 // Changes the player file as one locked update: the file is read afresh
 // under the lock, `change` applied to it (it may decline by returning false)
 // and the file written back. Returns whether it was written; the player is
-// told when it could not be, or when the lock could not be taken.
+// told when it could not be, or when the lock could not be taken. A
+// termination signal ends the wait for the lock as UpdateSharedFiles says.
 bool UpdatePlayerFile(
     Shell& shell,
-    const std::function<bool(RecordFile<PlayerRecord>& file)>& change);
+    const std::function<bool(RecordFile<PlayerRecord>& file)>& change,
+    int termination_grace_ms = 0);
 
 // Changes the record of player `name` in the player file as one locked
 // update: the file is read afresh under the lock, the record found by name

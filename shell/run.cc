@@ -1,10 +1,12 @@
 #include "shell/run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/calendar.h"
 #include "platform/clock.h"
@@ -42,9 +44,13 @@ int RunProgram(const ProgramParams& program, Platform& platform,
 
 int EndOnTermination(const ProgramParams& program,
                      const platform::Terminated& terminated) {
-  if (!terminated.unfinished.empty()) {
-    std::fprintf(stderr, "%s: %s\n", std::string(program.binary_name).c_str(),
-                 terminated.unfinished.c_str());
+  // Each line names the program, as a command's messages do.
+  std::string_view unfinished = terminated.unfinished;
+  while (!unfinished.empty()) {
+    const std::string_view line = unfinished.substr(0, unfinished.find('\n'));
+    std::fprintf(stderr, "%s: %.*s\n", std::string(program.binary_name).c_str(),
+                 static_cast<int>(line.size()), line.data());
+    unfinished.remove_prefix(std::min(unfinished.size(), line.size() + 1));
   }
   return 128 + terminated.signal_number;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/safe_write.h"
@@ -30,11 +31,6 @@ constexpr int kListColour = 11;
 // The header leaves the list to start on the row after this one.
 constexpr int kFirstListRow = 6;
 constexpr int kLastListRow = 19;
-// How long a game's decided points still wait for the lock after a
-// termination signal: time enough for another copy to finish a save, and
-// still an end soon after the signal.
-constexpr int kPointsGraceMs = 5000;
-
 // A total as the table counts it. A damaged file may hold a total that is
 // not a number or lies below 0; it counts as 0, so it can neither upset the
 // sort nor show as garbage, and is never written back as a new total.
@@ -48,6 +44,29 @@ double AddedTotal(double total, double points) {
   return UsableTotal(UsableTotal(total) + (std::isnan(points) ? 0 : points));
 }
 
+// Returns a total with each game's points added in turn, as each game would
+// have added them had it been stored at once: a loss stops at 0 and the next
+// win counts from there.
+double AddedTotal(double total, const std::vector<double>& games) {
+  total = UsableTotal(total);
+  for (double points : games) total = AddedTotal(total, points);
+  return total;
+}
+
+// Returns the sum of the games' points, as the player is told of them.
+double Sum(const std::vector<double>& games) {
+  double sum = 0;
+  for (double points : games) sum += points;
+  return sum;
+}
+
+// Whether any game won or lost points: such points are decided, and wait a
+// while for the lock after a termination signal.
+bool AnyPoints(const std::vector<double>& games) {
+  return std::any_of(games.begin(), games.end(),
+                     [](double points) { return points != 0; });
+}
+
 // Both credits add points to the total as the file holds it under the lock,
 // never a total read before it, so that a restore or another copy's points
 // for the same name made meanwhile are kept. They differ in what the player
@@ -55,33 +74,32 @@ double AddedTotal(double total, double points) {
 // added, the running total its game keeps for one stored.
 enum class Credit { kAddPointsDelta, kStorePlayerTotal };
 
-// Returns what the player is told as the program ends when `points` waited
-// for the lock in vain after a termination signal.
-std::string PointsLostToTheLock(const Shell& shell, double points) {
-  return SetScreenTextNumber(points, 0) + " points for " +
-         TrimRight(shell.current_player) + " were not stored in " +
-         platform::BaseName(PlayerFilePath(shell)) + ": another copy held " +
-         platform::BaseName(SharedFilesLockPath(shell)) +
-         " until the program ended.";
-}
+// What the player is told became of points that did not reach the player
+// file.
+constexpr char kPointsKept[] =
+    "The points are kept and stored with the next game's.";
+constexpr char kPointsLostAtTheEnd[] =
+    "The points not stored are lost as the program ends.";
+constexpr char kPointsGone[] = "This game's points were not stored.";
 
 // Tells the player that this game's points did not reach the player file,
-// and `why` (a sentence naming the file at fault, or empty text).
+// what became of them, and `why` (a sentence naming the file at fault, or
+// empty text).
 void ReportPointsNotStored(Shell& shell, const char* problem,
-                           const std::string& why) {
-  ShowMessageScreen(shell,
-                    {.line1 = problem,
-                     .line2 = "This game's points were not stored.",
-                     .line3 = why},
+                           const char* outcome, const std::string& why) {
+  ShowMessageScreen(shell, {.line1 = problem, .line2 = outcome, .line3 = why},
                     30);
 }
 
-// Rebuilds the table from the player file, crediting the current player
-// unless the rebuild is list-only. Returns whether nothing was left unsaved.
+// Rebuilds the table from the player file, crediting the current player with
+// `games` (each game's points, in the order played) unless the rebuild is
+// list-only. Returns whether nothing was left unsaved.
 bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
-                       double points = 0) {
+                       const std::vector<double>& games = {}) {
   ProgramState& state = shell.state;
-  const bool crediting = update == ScoreUpdate::kStore;
+  const bool crediting = update != ScoreUpdate::kListOnly;
+  const char* const unstored_outcome =
+      update == ScoreUpdate::kFinalStore ? kPointsLostAtTheEnd : kPointsKept;
   const double running_total = state.player_total;
   const std::string path = PlayerFilePath(shell);
   state.player_record_count = 0;
@@ -116,7 +134,7 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
       }
       if (!player_key.empty() && key == player_key) {
         originals.emplace_back(number, record);
-        const double total = AddedTotal(record.total_score(), points);
+        const double total = AddedTotal(record.total_score(), games);
         record.set_total_score(total);
         state.player_total = total;
         file.Write(number, record);
@@ -138,7 +156,7 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
     // Points decided before a termination signal are still stored when the
     // lock comes free soon after it; the player hears of those it never
     // got.
-    const bool decided = points != 0;
+    const bool decided = AnyPoints(games);
     try {
       why = UpdateSharedFiles(
                 shell,
@@ -146,10 +164,14 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
                   locked = true;
                   return rebuild(true);
                 },
-                decided ? kPointsGraceMs : 0)
+                decided ? kDecidedPointsGraceMs : 0)
                 .problem;
     } catch (platform::Terminated& terminated) {
-      if (decided) terminated.unfinished = PointsLostToTheLock(shell, points);
+      if (decided) {
+        NoteUnfinished(
+            terminated,
+            PointsLostToTheLock(shell, shell.current_player, Sum(games)));
+      }
       throw;
     }
   }
@@ -158,6 +180,7 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
     state.score_table.clear();
     if (crediting) {
       ReportPointsNotStored(shell, "The player file could not be read!",
+                            unstored_outcome,
                             platform::UnreadableFileProblem(
                                 path, RecordFile<PlayerRecord>::kMaxBytes));
     }
@@ -170,7 +193,7 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
   // go: the points go with the scores cleared, and the player is told.
   const bool record_gone = originals.empty() && !player_key.empty() &&
                            player_key != skipped_key &&
-                           AddedTotal(0, points) != 0;
+                           AddedTotal(0, games) != 0;
   const bool stored = originals.empty() || why.empty();
   if (!stored) {
     // The table shows what the file still holds.
@@ -187,10 +210,11 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
 
   SortScoreTable(state.score_table);
   if (!stored) {
-    ReportPointsNotStored(shell, "The player file could not be written!", why);
+    ReportPointsNotStored(shell, "The player file could not be written!",
+                          unstored_outcome, why);
   } else if (record_gone) {
     ReportPointsNotStored(shell, "Your record is missing from the player file!",
-                          "");
+                          kPointsGone, "");
   }
   return stored;
 }
@@ -238,16 +262,20 @@ void StorePendingPoints(Shell& shell, Credit credit, ScoreUpdate update) {
     RebuildScoreTable(shell, credit, update);
     return;
   }
-  double& pending = shell.state.pending_points;
-  if (RebuildScoreTable(shell, credit, update, pending)) pending = 0;
+  std::vector<double>& pending = shell.state.pending_points;
+  if (RebuildScoreTable(shell, credit, update, pending)) pending.clear();
+}
+
+// Keeps a game's points for the next store; points that are not a number
+// count as none.
+void AddPending(Shell& shell, double points) {
+  if (!std::isnan(points)) shell.state.pending_points.push_back(points);
 }
 
 }  // namespace
 
 void UpdateScoreTable(Shell& shell, double points_delta, ScoreUpdate update) {
-  if (update == ScoreUpdate::kStore && !std::isnan(points_delta)) {
-    shell.state.pending_points += points_delta;
-  }
+  if (update != ScoreUpdate::kListOnly) AddPending(shell, points_delta);
   StorePendingPoints(shell, Credit::kAddPointsDelta, update);
 }
 
@@ -258,13 +286,13 @@ void SaveScoreTable(Shell& shell, ScoreUpdate update) {
 void RunScoreRoutine(Shell& shell, double points, ScoreUpdate update) {
   if (shell.params.score_routine == ScoreRoutine::kSaveScoreTable) {
     ProgramState& state = shell.state;
-    if (update == ScoreUpdate::kStore) {
-      // What the game changes is stored, not the total it holds: another
-      // copy may have changed the file's total since this one read it.
-      const double before = UsableTotal(state.player_total);
-      state.player_total = AddedTotal(before, points);
-      const double change = state.player_total - before;
-      if (!std::isnan(change)) state.pending_points += change;
+    if (update != ScoreUpdate::kListOnly) {
+      // The game's points are stored, not the total it holds: another copy
+      // may have changed the file's total since this one read it, and the
+      // floor at 0 is taken on the file's total. Until then the running
+      // total shows them.
+      state.player_total = AddedTotal(state.player_total, points);
+      AddPending(shell, points);
     }
     SaveScoreTable(shell, update);
   } else {
@@ -357,7 +385,7 @@ void ShowTopPlayers(Shell& shell) {
 void ShowFinalScoresAndExit(Shell& shell, double points) {
   shell.screen().SetColours(7, 0);
   shell.screen().Clear();
-  RunScoreRoutine(shell, points);
+  RunScoreRoutine(shell, points, ScoreUpdate::kFinalStore);
   ShowScoreListsAndExit(shell);
 }
 

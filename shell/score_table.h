@@ -12,29 +12,34 @@
 namespace shell {
 
 // Whether a score routine stores the current player's points or only
-// rebuilds the table to list it (changing no record).
-enum class ScoreUpdate { kStore, kListOnly };
+// rebuilds the table to list it (changing no record). The final store, as
+// the program ends, is the last chance for points that cannot be stored, and
+// the player is told so.
+enum class ScoreUpdate { kStore, kListOnly, kFinalStore };
 
-// Adds points_delta, and any points still pending from a store that failed,
-// to the current player's total (not below 0) and rebuilds the score table.
-// Points that cannot be stored stay pending. Entries hold usable totals: a
-// total in the file that is not a number or below 0 counts as 0.
+// Adds any points still pending from a store that failed, then points_delta,
+// to the current player's total as the file holds it under the lock, each
+// game's in turn never below 0, and rebuilds the score table. Points that
+// cannot be stored stay pending. Entries hold usable totals: a total in the
+// file that is not a number or below 0 counts as 0.
 void UpdateScoreTable(Shell& shell, double points_delta,
                       ScoreUpdate update = ScoreUpdate::kStore);
 
-// Stores the changes RunScoreRoutine made to state.player_total that are not
-// stored yet (state.pending_points): the current player's total becomes the
-// file's total plus them (not below 0), and so does state.player_total.
-// Then it rebuilds the score table. Changes that cannot be stored stay
-// pending, and state.player_total keeps them.
+// Stores the games' points that RunScoreRoutine added to state.player_total
+// and that are not stored yet (state.pending_points): they are added to the
+// current player's total as the file holds it under the lock, each game's in
+// turn never below 0, and state.player_total becomes the stored total. Then
+// it rebuilds the score table. Points that cannot be stored stay pending,
+// and state.player_total keeps them.
 void SaveScoreTable(Shell& shell, ScoreUpdate update = ScoreUpdate::kStore);
 
 // Runs the score routine the program uses (from its parameters) for a game's
 // points: UpdateScoreTable adds them; a program that keeps its own running
 // total adds them to state.player_total (never below 0), and SaveScoreTable
-// stores that change. A change, not the total held in memory, is stored so
-// that what another copy sharing the folder stored for the player meanwhile
-// (a restore, points of the same name) is kept.
+// stores them. The points, not the total held in memory, are stored so that
+// what another copy sharing the folder stored for the player meanwhile (a
+// restore, points of the same name) is kept, and a loss is floored on the
+// total the file holds.
 void RunScoreRoutine(Shell& shell, double points,
                      ScoreUpdate update = ScoreUpdate::kStore);
 

@@ -13,6 +13,11 @@
 
 namespace shell {
 
+// How long a game's decided points still wait for the lock after a
+// termination signal: time enough for another copy to finish a save, and
+// still an end soon after the signal.
+inline constexpr int kDecidedPointsGraceMs = 5000;
+
 // Holds the lock at SharedFilesLockPath for the object's life (see
 // platform::UpdateLock). While another copy holds it, a message panel over
 // the screen names the lock file and says that the game goes on by itself;

@@ -71,9 +71,10 @@ struct ProgramState {
   int allowance_computed = 0;
   int allowance_retried = 0;
 
-  // Points the score routine could not store yet (the player file could not
-  // be written); the next store adds them.
-  double pending_points = 0;
+  // Each game's points that the score routine could not store yet (the
+  // player file could not be written), in the order played; the next store
+  // adds them.
+  std::vector<double> pending_points;
 
   // The score table and the standings.
   int player_record_count = 0;

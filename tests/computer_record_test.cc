@@ -95,13 +95,43 @@ TEST(ComputerRecordTest, PointsAddedToEveryMatchingRecordNotBelowZero) {
   EXPECT_EQ(records[0].view(), expected.view());
 }
 
-TEST(ComputerRecordTest, WithoutItsRecordNothingIsWritten) {
-  ShellHarness harness(ProgramId::kDunze);
-  Shell& shell = harness.NewShell();
-  WriteRecords(harness, {Named("BOB", 300)});
-  const std::string before = harness.folder().Read("DUNZE.USR");
-  AddComputerPoints(shell, 25);
-  EXPECT_EQ(harness.folder().Read("DUNZE.USR"), before);
+// Another copy's Reset ALL Scores or monthly clearing removed the record
+// since it was made: the next hand's points make it again, as a new
+// player's record, and go to it; a loss leaves it at 0.
+TEST(ComputerRecordTest, MadeAgainWhenItsPointsComeWithoutIt) {
+  struct Case {
+    const char* what;
+    bool file_deleted;  // else BOB's record alone
+    double points;
+    double stored;
+  };
+  const Case cases[] = {
+      {"the file deleted, a win", true, 75, 75},
+      {"only BOB on file, a win", false, 25, 25},
+      {"only BOB on file, a loss", false, -30, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShellHarness harness(ProgramId::kDunze);
+    Shell& shell = harness.NewShell();
+    const PlayerRecord bob = WithTail(Named("BOB", 300), 1);
+    std::vector<PlayerRecord> expected;
+    if (!c.file_deleted) {
+      WriteRecords(harness, {bob});
+      expected.push_back(bob);
+    }
+    AddComputerPoints(shell, c.points);
+    PlayerRecord computer = Named("COMPUTER PLAYER", c.stored);
+    if (!c.file_deleted) computer = WithTail(computer, 1);
+    computer.set_games_this_month(1);
+    computer.set_last_played("12-16-26");
+    expected.push_back(computer);
+    const std::vector<PlayerRecord> records = Stored(harness);
+    ASSERT_EQ(records.size(), expected.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(records[i].view(), expected[i].view()) << i;
+    }
+  }
 }
 
 }  // namespace

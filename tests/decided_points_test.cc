@@ -14,6 +14,7 @@
 
 #include "games/dunze/game.h"
 #include "games/dunze/test_shuffles.h"
+#include "games/dunze/turn_loop.h"
 #include "games/mulvex/game.h"
 #include "games/mulvex/test_hands.h"
 #include "games/plindrow/game.h"
@@ -27,6 +28,7 @@
 #include "games/veltrune/test_games.h"
 #include "platform/clock.h"
 #include "platform/termination.h"
+#include "shell/computer_record.h"
 #include "shell/in_game.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
@@ -290,30 +292,60 @@ class GraceClock : public platform::VirtualClock {
   int freed_;
 };
 
-// Two copies of Mulvex in one folder. ALICE's hand won 14 points while the
-// other copy held the lock, in the middle of storing CAROL's; while ALICE's
-// points wait, a SIGTERM comes. They still wait for the lock, up to a grace:
-// when it comes free in time they are stored and the program ends as the
-// signal asks; else it ends without them and says on the standard error
-// stream which points were not stored.
+// Two copies in one folder. A hand's points were decided while the other
+// copy held the lock, in the middle of storing CAROL's; while they wait, a
+// SIGTERM comes. They still wait for the lock, up to a grace, whether won or
+// lost, a player's or Dunze's computer's: when it comes free in time they
+// are stored and the program ends as the signal asks; else it ends without
+// them and says on the standard error stream which points were not stored.
 TEST(DecidedPointsTest, PointsWaitingForTheLockOutlastASignalForAWhile) {
+  // What the copy that the signal ends stores: ALICE's points, the
+  // computer's, or a Dunze hand's, ALICE's then the computer's.
+  enum class Store { kPlayers, kComputers, kHands };
   struct Case {
     const char* what;
+    shell::ProgramId id;
+    Store store;
+    double points;  // ALICE's, or the computer's
     bool freed_in_time;
     double alice;
+    double computer;
     const char* told;
   };
+  constexpr auto kMulvexId = shell::ProgramId::kMulvex;
+  constexpr auto kDunzeId = shell::ProgramId::kDunze;
   const Case cases[] = {
-      {"the lock comes free within the grace", true, 114, ""},
-      {"the lock stays held", false, 100,
+      {"a win, the lock comes free within the grace", kMulvexId,
+       Store::kPlayers, 14, true, 114, 100, ""},
+      {"a win, the lock stays held", kMulvexId, Store::kPlayers, 14, false, 100,
+       100,
        "mulvex: 14 points for ALICE were not stored in MULVEX.USR: another "
        "copy held MULVEX.LCK until the program ended.\n"},
+      {"a loss, the lock comes free within the grace", kMulvexId,
+       Store::kPlayers, -14, true, 86, 100, ""},
+      {"the computer's, the lock comes free", kDunzeId, Store::kComputers, 75,
+       true, 100, 175, ""},
+      {"the computer's, the lock stays held", kDunzeId, Store::kComputers, 75,
+       false, 100, 100,
+       "dunze: 75 points for COMPUTER PLAYER were not stored in DUNZE.USR: "
+       "another copy held DUNZE.LCK until the program ended.\n"},
+      {"a hand's, the lock comes free", kDunzeId, Store::kHands, 14, true, 114,
+       175, ""},
+      {"a hand's, the lock stays held", kDunzeId, Store::kHands, 14, false, 100,
+       100,
+       "dunze: 14 points for ALICE were not stored in DUNZE.USR: another copy "
+       "held DUNZE.LCK until the program ended.\n"
+       "dunze: 75 points for COMPUTER PLAYER were not stored in DUNZE.USR: "
+       "another copy held DUNZE.LCK until the program ended.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ShellHarness harness(shell::ProgramId::kMulvex);
-    harness.folder().Write("MULVEX.USR", testing_support::PlayerFileOf(
-                                             {{"ALICE", 100}, {"CAROL", 50}}));
+    ShellHarness harness(c.id);
+    const std::string player_file(harness.params().player_file);
+    harness.folder().Write(
+        player_file,
+        testing_support::PlayerFileOf(
+            {{"ALICE", 100}, {"CAROL", 50}, {"COMPUTER PLAYER", 100}}));
     int in_grace[2];
     int freed[2];
     ASSERT_EQ(pipe(in_grace), 0);
@@ -345,7 +377,20 @@ TEST(DecidedPointsTest, PointsWaitingForTheLockOutlastASignalForAWhile) {
       shell.state.player_total = 100;
       dup2(open(told.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
       try {
-        shell::StoreGamePoints(shell, 14, /*offer_extra=*/false);
+        switch (c.store) {
+          case Store::kPlayers:
+            shell::StoreGamePoints(shell, c.points, /*offer_extra=*/false);
+            break;
+          case Store::kComputers:
+            shell::AddComputerPoints(shell, c.points);
+            break;
+          case Store::kHands:
+            games::dunze::StoreHandPoints(
+                shell, {.player_points = static_cast<int>(c.points),
+                        .computer_points = 75,
+                        .store = true});
+            break;
+        }
         platform::ThrowIfTerminationPending();
         ADD_FAILURE() << "the signal was lost";
       } catch (const platform::Terminated& terminated) {
@@ -356,9 +401,10 @@ TEST(DecidedPointsTest, PointsWaitingForTheLockOutlastASignalForAWhile) {
     EXPECT_TRUE(testing_support::TookTurns(
         testing_support::RunTwoCopies(harness, copies)));
     for (int fd : {in_grace[0], in_grace[1], freed[0], freed[1]}) close(fd);
-    EXPECT_EQ(
-        harness.folder().Read("MULVEX.USR"),
-        testing_support::PlayerFileOf({{"ALICE", c.alice}, {"CAROL", 60}}));
+    EXPECT_EQ(harness.folder().Read(player_file),
+              testing_support::PlayerFileOf({{"ALICE", c.alice},
+                                             {"CAROL", 60},
+                                             {"COMPUTER PLAYER", c.computer}}));
     EXPECT_EQ(harness.folder().Read("stderr"), c.told);
   }
 }

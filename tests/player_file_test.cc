@@ -442,7 +442,7 @@ TEST_F(PlayerFileTest, AFileSizeLimitIsToldByItsCauseAndLosesNothing) {
     shell.current_player = "ALICE";
     script_.TimeOut();
     UpdateScoreTable(shell, 50);
-    told("This game's points were not stored.");
+    told("The points are kept and stored with the next game's.");
     EXPECT_EQ(script_.steps_left(), 0u);
   };
   EXPECT_TRUE(

@@ -121,7 +121,7 @@ TEST(ScoreTableTest, SortsKeepingFileOrderAndLeavesOutTheStandingsName) {
   EXPECT_EQ(s.TableNames(), expected);
   EXPECT_EQ(s.shell().state.player_record_count, 41);
   EXPECT_EQ(s.FileBytes(), before);
-  EXPECT_EQ(s.shell().state.pending_points, 0);
+  EXPECT_TRUE(s.shell().state.pending_points.empty());
 }
 
 TEST(ScoreTableTest, CreditsTheCurrentPlayerNeverBelowZeroNorNaN) {
@@ -142,7 +142,7 @@ TEST(ScoreTableTest, CreditsTheCurrentPlayerNeverBelowZeroNorNaN) {
 
     EXPECT_EQ(s.RecordOnDisk(2).total_score(), c.expected);
     EXPECT_EQ(s.shell().state.player_total, c.expected);
-    EXPECT_EQ(s.shell().state.pending_points, 0);
+    EXPECT_TRUE(s.shell().state.pending_points.empty());
     // Only the total's eight bytes changed.
     std::string after = s.FileBytes();
     ASSERT_EQ(after.size(), before.size());
@@ -159,14 +159,14 @@ TEST(ScoreTableTest, ListOnlyRebuildTouchesNoRecord) {
   const std::string before = s.FileBytes();
   ProgramState& state = s.shell().state;
   s.shell().current_player = "ME";
-  state.pending_points = 77;
+  state.pending_points = {77};
   state.player_total = 5;
 
   UpdateScoreTable(s.shell(), 3, ScoreUpdate::kListOnly);
   SaveScoreTable(s.shell(), ScoreUpdate::kListOnly);
 
   EXPECT_EQ(s.FileBytes(), before);
-  EXPECT_EQ(state.pending_points, 77);
+  EXPECT_EQ(state.pending_points, std::vector<double>{77});
   EXPECT_EQ(state.player_total, 5);
   ASSERT_EQ(state.score_table.size(), 1u);
   EXPECT_EQ(state.score_table[0].score, 100);
@@ -189,7 +189,7 @@ TEST(ScoreTableTest, ARunningTotalStoresWhatTheGameChangedOnTheFilesTotal) {
       {"alone, damaged totals", kNaN, kNaN, 40, 40},
       {"restored meanwhile, a quit's cost", 8000, 1000, -500, 7500},
       {"restored meanwhile, a loss that emptied the total", 8000, 25, -40,
-       7975},
+       7960},
       {"the other copy's points for the name", 1300, 1000, 38, 1338},
       {"the other copy's loss for the name", 0, 100, 38, 38},
   };
@@ -204,7 +204,7 @@ TEST(ScoreTableTest, ARunningTotalStoresWhatTheGameChangedOnTheFilesTotal) {
 
     EXPECT_EQ(s.RecordOnDisk(1).total_score(), c.stored);
     EXPECT_EQ(s.shell().state.player_total, c.stored);
-    EXPECT_EQ(s.shell().state.pending_points, 0);
+    EXPECT_TRUE(s.shell().state.pending_points.empty());
     EXPECT_EQ(s.shell().state.score_table[0].score, std::max(c.stored, 10.0));
   }
 }
@@ -227,12 +227,12 @@ TEST(ScoreTableTest, ARunningTotalsUnstoredChangeGoesWithTheNextStore) {
 
   EXPECT_EQ(s.FileBytes(), before);
   EXPECT_EQ(state.player_total, 140);
-  EXPECT_EQ(state.pending_points, 40);
+  EXPECT_EQ(state.pending_points, std::vector<double>{40});
   state.player_total = 100;  // the next game's count
   RunScoreRoutine(s.shell(), 5);
   EXPECT_EQ(s.RecordOnDisk(1).total_score(), 145);
   EXPECT_EQ(state.player_total, 145);
-  EXPECT_EQ(state.pending_points, 0);
+  EXPECT_TRUE(state.pending_points.empty());
 }
 
 TEST(ScoreTableTest, KeepsAPartRecordAtTheEnd) {
@@ -264,12 +264,13 @@ TEST(ScoreTableTest, FailedSaveKeepsTheFileTellsThePlayerAndRetriesLater) {
   EXPECT_EQ(s.FileBytes(), before);
   const platform::Screen& message = s.ScreenAtRead(0);
   EXPECT_TRUE(ScreenHas(message, "The player file could not be written!"));
-  EXPECT_TRUE(ScreenHas(message, "This game's points were not stored."));
+  EXPECT_TRUE(ScreenHas(
+      message, "The points are kept and stored with the next game's."));
   EXPECT_TRUE(
       ScreenHas(message, "TOBREK.USR cannot be written: Input/output error."));
   EXPECT_EQ(s.TableNames(), (std::vector<std::string>{"YOU", "ME"}));
   EXPECT_EQ(s.shell().state.player_total, 100);
-  EXPECT_EQ(s.shell().state.pending_points, 40);
+  EXPECT_EQ(s.shell().state.pending_points, std::vector<double>{40});
   // The player file and the lock of its updates: no temporary is left.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(
                               s.harness().folder().path()),
@@ -279,10 +280,21 @@ TEST(ScoreTableTest, FailedSaveKeepsTheFileTellsThePlayerAndRetriesLater) {
   // A list-only rebuild leaves them pending; the next store adds them to
   // that game's points.
   UpdateScoreTable(s.shell(), 0, ScoreUpdate::kListOnly);
-  EXPECT_EQ(s.shell().state.pending_points, 40);
+  EXPECT_EQ(s.shell().state.pending_points, std::vector<double>{40});
   UpdateScoreTable(s.shell(), 2);
   EXPECT_EQ(s.RecordOnDisk(1).total_score(), 142);
-  EXPECT_EQ(s.shell().state.pending_points, 0);
+  EXPECT_TRUE(s.shell().state.pending_points.empty());
+
+  // The program's last store has no later one to leave them to.
+  s.script().Key(' ').Enter();
+  platform::FailNthFileOperation(1);
+  EXPECT_THROW(ShowFinalScoresAndExit(s.shell(), 7), ProgramEnd);
+  platform::FailNthFileOperation(0);
+  EXPECT_EQ(s.RecordOnDisk(1).total_score(), 142);
+  EXPECT_EQ(
+      testing_support::ReadsShowing(
+          s.script(), "The points not stored are lost as the program ends."),
+      1);
 }
 
 // Another copy in the folder removed the player's record after this copy
@@ -328,7 +340,7 @@ TEST(ScoreTableTest, PointsForARecordThatAnotherCopyRemovedAreTold) {
                   s.script(), "This game's points were not stored."),
               c.told ? 1 : 0);
     EXPECT_EQ(s.FileBytes(), before);
-    EXPECT_EQ(s.shell().state.pending_points, 0);
+    EXPECT_TRUE(s.shell().state.pending_points.empty());
   }
 }
 
@@ -543,7 +555,7 @@ TEST(FinalScoresTest, StoresPendingPointsShowsTheListAndEnds) {
     SCOPED_TRACE(s.harness().params().game_title);
     s.WritePlayers({{"ME", 100}});
     s.shell().current_player = "ME";
-    s.shell().state.pending_points = c.pending_points;
+    s.shell().state.pending_points = {c.pending_points};
     s.shell().state.player_total = c.player_total;
     s.script().Enter();
 

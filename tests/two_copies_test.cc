@@ -6,8 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "games/dunze/turn_loop.h"
 #include "games/mulvex/rules.h"
+#include "games/veltrune/rules.h"
 #include "shell/backup_menu.h"
+#include "shell/computer_record.h"
 #include "shell/player_file.h"
 #include "shell/records.h"
 #include "shell/score_table.h"
@@ -214,6 +217,77 @@ TEST(TwoCopiesTest, RunningTotalsKeepARestoreAndEachOthersPoints) {
     EXPECT_EQ(harness.folder().Read("MULVEX.USR"),
               PlayerFileOf({{"BOB", c.bob}}));
   }
+}
+
+// A game that keeps a running total lost more than the total it held (500),
+// while the other copy restored the player's record to 5000: the loss is
+// taken from the total the file holds, never below 0 there, and the screen
+// then shows what was stored. Word Veltrune's game without a word costs
+// 1000; a Mulvex hand lost costs the cards left in the player's hand.
+TEST(TwoCopiesTest, ALossIsTakenFromTheTotalAsTheFileHoldsIt) {
+  struct Case {
+    ProgramId id;
+    double points;
+    double stored;
+  };
+  const Case cases[] = {
+      {ProgramId::kVeltrune, 1.0 * games::veltrune::GamePoints(0), 4000},
+      {ProgramId::kMulvex, -700, 4300},
+  };
+  for (const Case& c : cases) {
+    ShellHarness harness(c.id);
+    const std::string player_file(harness.params().player_file);
+    SCOPED_TRACE(player_file);
+    const std::string backup =
+        std::string(harness.params().short_name) + ".BKP";
+    harness.folder().Write(player_file, PlayerFileOf({{"ALICE", 500}}));
+    harness.folder().Write(backup, PlayerFileOf({{"ALICE", 5000}}));
+    testing_support::TwoCopies copies;
+    copies.held = [&](Shell& shell) {
+      harness.script().Enter().Enter();
+      RestorePlayerFile(shell, std::string(harness.params().short_name));
+    };
+    copies.other = [&](Shell& shell) {
+      shell.current_player = "ALICE";
+      shell.state.player_total = 500;
+      RunScoreRoutine(shell, c.points);
+      EXPECT_EQ(shell.state.player_total, c.stored);  // as the screen shows it
+    };
+    EXPECT_TRUE(testing_support::TookTurns(
+        testing_support::RunTwoCopies(harness, copies)));
+    EXPECT_EQ(harness.folder().Read(player_file),
+              PlayerFileOf({{"ALICE", c.stored}}));
+  }
+}
+
+// Another copy of Dunze resets all scores while this one's hand is being
+// stored: the player's record and the computer's go with the file. The
+// player is told that the hand's points have no record to go to, and the
+// computer's record is made again for its points.
+TEST(TwoCopiesTest, DunzesComputerRecordIsMadeAgainAfterAnotherCopysReset) {
+  ShellHarness harness(ProgramId::kDunze);
+  harness.folder().Write("DUNZE.USR",
+                         PlayerFileOf({{"BOB", 300}, {"COMPUTER PLAYER", 90}}));
+  testing_support::TwoCopies copies;
+  copies.held = [&](Shell& shell) {
+    EXPECT_THROW(games::dunze::ResetAllScores(shell), ProgramRestart);
+  };
+  copies.other = [&](Shell& shell) {
+    harness.script().Key(' ');  // the missing record's message
+    shell.current_player = "BOB";
+    shell.state.player_total = 300;
+    games::dunze::StoreHandPoints(
+        shell, {.player_points = 25, .computer_points = 75, .store = true});
+    EXPECT_TRUE(ScreenHas(harness.script().screens_at_reads().back(),
+                          "Your record is missing from the player file!"));
+  };
+  EXPECT_TRUE(testing_support::TookTurns(
+      testing_support::RunTwoCopies(harness, copies)));
+  RecordFile<PlayerRecord> file;
+  ASSERT_TRUE(file.Load(harness.folder().path() + "DUNZE.USR"));
+  ASSERT_EQ(file.count(), 1);
+  EXPECT_EQ(NameKey(file.Read(1).player_name()), kComputerPlayerName);
+  EXPECT_EQ(file.Read(1).total_score(), 75);
 }
 
 }  // namespace

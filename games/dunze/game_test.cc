@@ -307,7 +307,8 @@ TEST(DunzeRunTest, ANegativeCompetitionSettingShowsNoListOnTheScoresKey) {
 }
 
 // The first hand of a new month: the computer's record is found at the
-// log-in, then goes with the player file; its points of this run are lost.
+// log-in, then goes with the player file; the hand's points for the computer
+// make it again.
 TEST(DunzeRunTest, TheMonthlyResetTakesTheComputersRecordWithTheFile) {
   ShellHarness harness(shell::ProgramId::kDunze);
   harness.WriteConfig();
@@ -322,7 +323,8 @@ TEST(DunzeRunTest, TheMonthlyResetTakesTheComputersRecordWithTheFile) {
 
   ASSERT_EQ(harness.Run(InstallGame), 0);
   EXPECT_EQ(script.steps_left(), 0u);
-  EXPECT_EQ(harness.folder().Read("DUNZE.USR"), Bytes({Record("BOB", 475, 1)}));
+  EXPECT_EQ(harness.folder().Read("DUNZE.USR"),
+            Bytes({Record("BOB", 475, 1), Record("COMPUTER PLAYER", 5, 1)}));
 }
 
 // The computer's record, made at the log-in in the shared record buffer,

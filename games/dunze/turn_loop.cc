@@ -4,6 +4,7 @@
 #include "games/dunze/play_screen.h"
 #include "games/dunze/popups.h"
 #include "games/dunze/screen_items.h"
+#include "platform/termination.h"
 #include "shell/computer_record.h"
 #include "shell/in_game.h"
 #include "shell/panel_view.h"
@@ -28,9 +29,7 @@ void SettleAndStore(shell::Shell& shell, DunzeHand& hand) {
   const Settlement settlement = SettleHand(hand);
   ShowHandResult(shell, settlement);
   if (!settlement.store) return;
-  shell::StoreGamePoints(shell, settlement.player_points,
-                         /*offer_extra=*/false);
-  shell::AddComputerPoints(shell, settlement.computer_points);
+  StoreHandPoints(shell, settlement);
   ShowDunzeScores(shell, hand);
 }
 
@@ -134,6 +133,19 @@ void PlayTurns(shell::Shell& shell, DunzeHand& hand) {
 }
 
 }  // namespace
+
+void StoreHandPoints(shell::Shell& shell, const Settlement& settlement) {
+  try {
+    shell::StoreGamePoints(shell, settlement.player_points,
+                           /*offer_extra=*/false);
+  } catch (platform::Terminated& terminated) {
+    // The computer's points of the hand are decided too.
+    shell::AddComputerPointsAtTheEnd(shell, settlement.computer_points,
+                                     terminated);
+    throw;
+  }
+  shell::AddComputerPoints(shell, settlement.computer_points);
+}
 
 void PlayDunzeGame(shell::Shell& shell) {
   shell::CountPlayerGame(shell);

@@ -3,6 +3,7 @@
 #ifndef GAMES_DUNZE_TURN_LOOP_H_
 #define GAMES_DUNZE_TURN_LOOP_H_
 
+#include "games/dunze/rules.h"
 #include "shell/shell.h"
 
 namespace games::dunze {
@@ -12,6 +13,11 @@ namespace games::dunze {
 // Returns when the player wants another hand; otherwise the program ends
 // inside (a confirmed quit, the limits, the final lists, a reset).
 void PlayDunzeGame(shell::Shell& shell);
+
+// Stores a settled hand's points: the player's total, then the computer's
+// record. A termination signal meanwhile lets both wait a while for the lock
+// and ends the program naming those that could not be stored.
+void StoreHandPoints(shell::Shell& shell, const Settlement& settlement);
 
 // The help menu's "Reset ALL Scores": outside competition mode the player
 // file goes and the program starts again at its title screen; in
