@@ -124,19 +124,42 @@ void ApplyCount(Shell& shell, Count count, PlayerRecord& record) {
   }
 }
 
+// Why a counted game is refused in competition mode, if it is: the day's
+// count beyond the allowance, or the month's (whose counts are taken back).
+enum class Limit { kNone, kDay, kMonth };
+
+// Tests the counted record against the competition's allowance, taking back
+// the counts of a game beyond the month's.
+Limit LimitPassed(Shell& shell, Count count, PlayerRecord& record) {
+  if (!shell.competing() || count == Count::kRefused) return Limit::kNone;
+  // While competing the allowance depends on the month alone, so it is
+  // known before the record is settled.
+  ComputePlayAllowance(shell);
+  if (count != Count::kNewRecord &&
+      record.games_today() > shell.state.play_limit) {
+    return Limit::kDay;
+  }
+  return EnforceMonthlyPlayLimit(shell, record) ? Limit::kMonth : Limit::kNone;
+}
+
 // Counts the game for the current player on the record as it stands in the
 // file under the lock, so that what another copy stored for the player since
-// the scan (points above all) is kept. Where no count is made under the lock
-// (the file could not be read, the lock not taken) the game is counted in
-// memory on the record the scan found, if `found`. The shared buffer and the
-// player's total then hold the counted record.
+// the scan (points above all) is kept; a game beyond the month's allowance
+// is taken back in the same turn, so that no other copy's change (a reset, a
+// game of the same name) comes between the count and the take-back. Where
+// no count is made under the lock (the file could not be read, the lock not
+// taken) the game is counted in memory on the record the scan found, if
+// `found`. The shared buffer and the player's total then hold the counted
+// record.
 void CountGame(Shell& shell, bool found, bool readable) {
   ProgramState& state = shell.state;
   std::optional<Count> count;
+  Limit limit = Limit::kNone;
   PlayerRecord counted;
   const auto apply = [&](PlayerRecord& record, bool on_file) {
     count = CountFor(shell, record, on_file);
     ApplyCount(shell, *count, record);
+    limit = LimitPassed(shell, *count, record);
     counted = record;
     return *count != Count::kRefused;
   };
@@ -152,12 +175,8 @@ void CountGame(Shell& shell, bool found, bool readable) {
   }
   shell.player_record = counted;
   state.player_total = UsableTotal(counted);
-  if (*count == Count::kRefused) RefuseGame(shell);
+  if (*count == Count::kRefused || limit != Limit::kNone) RefuseGame(shell);
   ComputePlayAllowance(shell);
-  if (*count != Count::kNewRecord && shell.competing() &&
-      counted.games_today() > state.play_limit) {
-    RefuseGame(shell);
-  }
 }
 
 }  // namespace
@@ -297,7 +316,6 @@ int CountPlayerGame(Shell& shell) {
   CountGame(shell, found > 0, readable);
 
   if (competing) {
-    EnforceMonthlyPlayLimit(shell);
     state.games_counter = shell.player_record.games_this_month();
   } else {
     state.games_counter = shell.player_record.games_today();
@@ -361,28 +379,13 @@ void ComputePlayAllowance(Shell& shell) {
   shell.play_allowance_text = std::to_string(state.play_limit);
 }
 
-void EnforceMonthlyPlayLimit(Shell& shell) {
-  PlayerRecord& record = shell.player_record;
-  if (record.games_this_month() <= shell.state.play_limit) return;
-  // The refused game is not counted: its counts are taken back from the
-  // record as it stands, whose total stays. A record gone meanwhile (the
-  // scores cleared by another copy) is not made again.
-  const auto take_back = [](PlayerRecord& counted) {
-    counted.set_games_today(Lowered(counted.games_today()));
-    counted.set_games_this_month(Lowered(counted.games_this_month()));
-  };
-  bool on_file = false;
-  UpdatePlayerRecord(shell, shell.current_player,
-                     [&](PlayerRecord& stored, bool found) {
-                       if (!found) return false;
-                       take_back(stored);
-                       record = stored;
-                       on_file = true;
-                       return true;
-                     });
-  if (!on_file) take_back(record);
-  shell.state.player_total = UsableTotal(record);
-  RefuseGame(shell);
+bool EnforceMonthlyPlayLimit(Shell& shell, PlayerRecord& counted) {
+  if (counted.games_this_month() <= shell.state.play_limit) return false;
+  // The refused game is not counted: its counts are taken back, and the
+  // total stays.
+  counted.set_games_today(Lowered(counted.games_today()));
+  counted.set_games_this_month(Lowered(counted.games_this_month()));
+  return true;
 }
 
 int IsEndOfMonthLock(Shell& shell) {

@@ -94,8 +94,10 @@ bool PerformScoreMaintenance(Shell& shell);
 // Turns the play limit into the run's allowance (once per run).
 void ComputePlayAllowance(Shell& shell);
 
-// In competition mode: refuses a game beyond the month's allowance.
-void EnforceMonthlyPlayLimit(Shell& shell);
+// In competition mode, as a game is counted: takes the counts of a game
+// beyond the month's allowance back from the counted record and returns
+// true; the game is then refused.
+bool EnforceMonthlyPlayLimit(Shell& shell, PlayerRecord& counted);
 
 // Returns 1, after telling the player, when no game may start because the
 // month is about to end.

@@ -172,6 +172,39 @@ TEST(TwoCopiesTest, AGameIsCountedOnTheRecordAsItStands) {
   }
 }
 
+// One copy counts BOB's 188th game of the month, beyond the competition's
+// allowance, while the other resets all scores and then counts a new game
+// for BOB. The refused game's count and its take-back are one turn at the
+// lock, so the reset and the other copy's new record come wholly after
+// them: the take-back never lowers the counts of the record made anew.
+TEST(TwoCopiesTest, ARefusedGamesCountAndTakeBackAreOneTurn) {
+  ShellHarness harness;
+  harness.WriteConfig(1, "N");
+  harness.folder().Write(
+      "TOBREK.USR",
+      std::string(PlayerRecordOf("BOB", "12", 100, 187, "12-15-26", 2).view()));
+  testing_support::TwoCopies copies;
+  copies.held = [&](Shell& shell) {
+    ReadConfigFile(shell);
+    BuildMonthLengths(shell);
+    shell.current_player = "BOB";
+    harness.script().TimeOut();  // the limit's message
+    for (int i = 0; i < 6; ++i) harness.script().Enter();
+    EXPECT_THROW(CountPlayerGame(shell), ProgramEnd);
+  };
+  copies.other = [&](Shell& shell) {
+    ReadConfigFile(shell);
+    BuildMonthLengths(shell);
+    ASSERT_TRUE(DeletePlayerFile(shell));
+    shell.current_player = "BOB";
+    CountPlayerGame(shell);
+  };
+  EXPECT_TRUE(testing_support::TookTurns(
+      testing_support::RunTwoCopies(harness, copies)));
+  EXPECT_EQ(harness.folder().Read("TOBREK.USR"),
+            PlayerRecordOf("BOB", "12", 0, 1, "12-16-26", 1).view());
+}
+
 // Two copies of Mulvex in one folder, each holding BOB's running total as
 // its hand began: one copy's change of the player file is held in the middle
 // while the other stores what its hand did to BOB. A hand stores its change
