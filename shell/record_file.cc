@@ -37,8 +37,11 @@ template <class Record>
 void RecordFile<Record>::Write(int number, const Record& record) {
   if (number < 1 || number > count() + 1) return;
   const size_t offset = (number - 1) * Record::kSize;
-  if (bytes_.size() < offset + Record::kSize) {
-    bytes_.resize(offset + Record::kSize);
+  if (number == count() + 1) {
+    // A new record goes where a part record at the end began, and that
+    // part's bytes follow it, so no byte of the file is lost.
+    bytes_.insert(offset, record.view());
+    return;
   }
   bytes_.replace(offset, Record::kSize, record.view());
 }

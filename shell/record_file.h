@@ -29,7 +29,8 @@ class RecordFile {
   int count() const { return static_cast<int>(bytes_.size() / Record::kSize); }
   // Returns record `number` (1 to count()).
   Record Read(int number) const;
-  // Writes record `number` (1 to count() + 1; count() + 1 appends).
+  // Writes record `number` (1 to count() + 1; count() + 1 appends, before
+  // any part record at the end).
   void Write(int number, const Record& record);
   const std::string& bytes() const { return bytes_; }
 

@@ -352,11 +352,13 @@ TEST_F(PlayerFileTest, OddFilesAreReadWithoutHarm) {
     size_t kept;  // leading bytes left as they were
     size_t size_after;
   };
+  // A new record goes where a part record at the end began; the part's
+  // bytes follow it.
   const Case cases[] = {
       {"empty", "", 1, 0, 133},
-      {"one byte short", std::string(132, 'x'), 1, 0, 133},
-      {"records and a tail", two + tail, 3, two.size(), 3 * 133},
-      {"garbage", garbage, 8, 7 * 133, 8 * 133},
+      {"one byte short", std::string(132, 'x'), 1, 0, 133 + 132},
+      {"records and a tail", two + tail, 3, two.size(), 3 * 133 + 50},
+      {"garbage", garbage, 8, 7 * 133, 8 * 133 + 69},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -366,6 +368,7 @@ TEST_F(PlayerFileTest, OddFilesAreReadWithoutHarm) {
     const std::string after = ReadFile();
     EXPECT_EQ(after.size(), c.size_after);
     EXPECT_EQ(after.substr(0, c.kept), c.before.substr(0, c.kept));
+    EXPECT_EQ(after.substr(c.kept + 133), c.before.substr(c.kept));
     EXPECT_EQ(RecordAt(c.alice).player_name(), "ALICE" + std::string(25, ' '));
     EXPECT_EQ(shell.state.player_record_number, c.alice);
   }

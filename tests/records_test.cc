@@ -303,7 +303,7 @@ TEST_F(PlayerRecordFileTest, WholeRecordsAreCountedAndTheRestIsKept) {
   }
 }
 
-TEST_F(PlayerRecordFileTest, AppendingOverwritesATailAndGapsAreRefused) {
+TEST_F(PlayerRecordFileTest, AppendingGoesBeforeATailAndGapsAreRefused) {
   const std::string tail = Filler(50, 9);
   folder_.Write("TOBREK.USR", PlayerFixture() + PlayerFixture() + tail);
   ASSERT_TRUE(file_.Load(Path()));
@@ -315,13 +315,13 @@ TEST_F(PlayerRecordFileTest, AppendingOverwritesATailAndGapsAreRefused) {
   file_.Write(3, third);
   EXPECT_EQ(file_.count(), 3);
   ASSERT_TRUE(file_.Save(Path()));
-  EXPECT_EQ(folder_.Read("TOBREK.USR"),
-            PlayerFixture() + PlayerFixture() + std::string(third.view()));
+  EXPECT_EQ(folder_.Read("TOBREK.USR"), PlayerFixture() + PlayerFixture() +
+                                            std::string(third.view()) + tail);
 
   // Rewriting record 1 leaves the others alone.
   file_.Write(1, third);
   EXPECT_EQ(file_.bytes(), std::string(third.view()) + PlayerFixture() +
-                               std::string(third.view()));
+                               std::string(third.view()) + tail);
 }
 
 TEST_F(PlayerRecordFileTest, MissingFileIsEmpty) {

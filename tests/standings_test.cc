@@ -324,7 +324,10 @@ TEST_F(StandingsTest, GapSortOrderOfEqualWholeScores) {
   EXPECT_EQ(scores, (std::vector<double>{5, 1, 1, 1}));
 }
 
-TEST_F(StandingsTest, DamagedFilesAreReadAsWholeRecordsAndMended) {
+// A damaged file is read as its whole records; an update writes them back
+// with this site's entries, and the bytes of a part record at the end follow
+// the last one.
+TEST_F(StandingsTest, DamagedFilesAreReadAsWholeRecordsAndKeepTheirTail) {
   std::mt19937 random(7);
   std::string garbage(10 * kRecord + 17, '\0');
   for (char& c : garbage) c = static_cast<char>(random() & 0xFF);
@@ -355,7 +358,10 @@ TEST_F(StandingsTest, DamagedFilesAreReadAsWholeRecordsAndMended) {
     }
 
     UpdateStandingsFile(shell_);
-    ASSERT_EQ(Standings().size(), c.records_after * kRecord);
+    const size_t tail = c.bytes.size() % kRecord;
+    ASSERT_EQ(Standings().size(), c.records_after * kRecord + tail);
+    EXPECT_EQ(Standings().substr(c.records_after * kRecord),
+              c.bytes.substr(c.bytes.size() - tail));
     EXPECT_EQ(Record(c.records_after).substr(35, 5), "ALICE");
     script_.Enter();
     ShowStandings(shell_);
@@ -408,7 +414,7 @@ TEST_F(StandingsTest, FiftyMegabyteFile) {
   EXPECT_EQ(table.back().score, 1e6 - entries + 1);
 
   UpdateStandingsFile(shell_);
-  EXPECT_EQ(Standings().size(), (entries + 2) * kRecord);
+  EXPECT_EQ(Standings().size(), (entries + 2) * kRecord + kSize % kRecord);
 }
 
 TEST_F(StandingsTest, FailedSaveKeepsTheOldFileAndSaysSo) {
@@ -445,6 +451,24 @@ TEST_F(StandingsTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     // The player and standings files and the lock of their updates.
     EXPECT_EQ(files, 3u);
   }
+}
+
+// Something other than a file in the standings file's place cannot be read
+// under the lock: the player is told why, and it is left as it is.
+TEST_F(StandingsTest, AStandingsFileThatCannotBeReadIsToldAndLeftAlone) {
+  WritePlayers({Player("ALICE", 300)});
+  const std::string path = harness_.folder().path() + "TOBREK.KVS";
+  ASSERT_TRUE(std::filesystem::create_directory(path));
+  script_.Key(' ');
+  UpdateStandingsFile(shell_);
+  ASSERT_EQ(Reads().size(), 1u);
+  EXPECT_TRUE(
+      ScreenHas(Reads().back(), "The standings file could not be read!"));
+  EXPECT_TRUE(
+      ScreenHas(Reads().back(), "The standings it held are kept unchanged."));
+  EXPECT_TRUE(
+      ScreenHas(Reads().back(), "TOBREK.KVS is a folder, not a plain file."));
+  EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 TEST_F(StandingsTest, UploaderLeavesScoreToBeatAndAnotherSitesEntry) {
