@@ -67,7 +67,7 @@ status=$(wait_status "$dir" play)
 ended_ms=$(($(now_ms) - sent))
 [ "$status" = $((128 + 15)) ] || fail "exit status $status after SIGTERM"
 ((ended_ms <= ENDED_BY_MS)) || fail "the end came ${ended_ms} ms after SIGTERM"
-cmp -s "$dir/stty.before" "$dir/stty.after" || fail "terminal settings not restored"
+settings_restored "$dir" play || fail "terminal settings not restored"
 [ ! -s "$dir/TOBREK.USR" ] || fail "the copy ended while waiting wrote the player file"
 
 # Second copy: waits, with keys typed meanwhile, and plays once the lock is

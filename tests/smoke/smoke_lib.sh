@@ -48,12 +48,14 @@ stage_program() {
 SMOKE_TMUX_CONF=/dev/null
 
 # start_program DIR NAME WIDTH HEIGHT [SESSION]: runs it in a detached tmux
-# session; its exit status and terminal settings are left in DIR.
+# session; its exit status and the terminal settings from before and after
+# it are left in DIR, in files of the session's own. The status file comes
+# last, whole, so that once it is there the settings are too.
 start_program() {
   local dir=$1 name=$2 width=$3 height=$4 session=${5:-play}
   tmux -L "$SMOKE_SOCKET" -f "$SMOKE_TMUX_CONF" new-session -d -s "$session" \
     -x "$width" -y "$height" \
-    "cd '$dir' && export TERM=xterm-256color && stty -g > stty.before; ./$name; echo \$? > status.$session; stty -g > stty.after; sleep 30"
+    "cd '$dir' && export TERM=xterm-256color && stty -g > stty.before.$session; ./$name; rc=\$?; stty -g > stty.after.$session; echo \$rc > status.$session.part && mv status.$session.part status.$session; sleep 30"
   tmux -L "$SMOKE_SOCKET" set-option -t "$session" -g status off >/dev/null
 }
 
@@ -193,6 +195,10 @@ wait_status() {
   poll test -s "$1/status.$2" || SMOKE_TARGET=$2 fail "the program did not end"
   cat "$1/status.$2"
 }
+
+# settings_restored DIR SESSION: whether the program of an ended session
+# left the terminal's settings as it found them.
+settings_restored() { cmp -s "$1/stty.before.$2" "$1/stty.after.$2"; }
 
 # end_with_enter DIR: leaves the play session's last screen with Enter; the
 # program must then end with status 0.

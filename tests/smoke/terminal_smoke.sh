@@ -40,7 +40,7 @@ wait_for "SCORES/QUILLOX PROCESSING"
 kill -TERM "$(program_pid play quelpad)"
 status=$(wait_status "$dir" play)
 [ "$status" = 143 ] || fail "SIGTERM ended with $status"
-cmp -s "$dir/stty.before" "$dir/stty.after" || fail "terminal settings not restored"
+settings_restored "$dir" play || fail "terminal settings not restored"
 
 # Every signal sent to end the program ends it with 128 + its number and the
 # terminal's settings as they were; a file-size limit (SIGXFSZ) does not.
@@ -52,7 +52,7 @@ for sig in INT QUIT HUP USR1 USR2 ALRM XCPU PIPE; do
   kill "-$sig" "$pid"
   status=$(wait_status "$dir" "sig$sig")
   [ "$status" = $((128 + $(kill -l "$sig"))) ] || fail "SIG$sig ended with $status"
-  cmp -s "$dir/stty.before" "$dir/stty.after" ||
+  settings_restored "$dir" "sig$sig" ||
     fail "terminal settings not restored after SIG$sig"
 done
 echo "terminal smoke: ok"

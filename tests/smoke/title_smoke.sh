@@ -18,5 +18,5 @@ wait_gone "SCORES/QUILLOX PROCESSING"
 send_keys play E
 status=$(wait_status "$dir" play)
 [ "$status" = 0 ] || fail "exit status $status"
-cmp -s "$dir/stty.before" "$dir/stty.after" || fail "terminal settings not restored"
+settings_restored "$dir" play || fail "terminal settings not restored"
 echo "title smoke: ok"
