@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/instance_lock.h"
 #include "tests/support/shell_fixture.h"
@@ -145,6 +146,36 @@ TEST_F(StartUpTest, MissingConfigurationEndsTheProgramWithAMessage) {
       ScreenHas(shown, "The TOBREK.CFG file is MISSING! Correct and restart!"));
   EXPECT_EQ(harness_.clock().NowMs(), 30000);
   EXPECT_EQ(harness_.script().steps_left(), 0u);
+}
+
+// A configuration that is there but cannot be read ends the program as a
+// missing one does, and the message says what stands in the way.
+TEST(UnreadableConfigurationTest, EndsTheProgramWithTheCauseShown) {
+  struct Case {
+    bool folder;  // a folder in the file's place, else a file none may read
+    const char* cause;
+  };
+  const Case cases[] = {
+      {true, "TOBREK.CFG is a folder, not a plain file."},
+      {false, "TOBREK.CFG cannot be opened: Permission denied."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cause);
+    if (!c.folder && geteuid() == 0) continue;  // the superuser reads it
+    ShellHarness harness;
+    const std::string path = harness.folder().path() + "TOBREK.CFG";
+    if (c.folder) {
+      ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+    } else {
+      harness.WriteConfig();
+      ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    }
+    harness.script().TimeOut();
+    EXPECT_EQ(harness.Run(), 0);
+    const platform::Screen& shown = harness.script().screens_at_reads().back();
+    EXPECT_TRUE(ScreenHas(shown, c.cause));
+    EXPECT_TRUE(ScreenHas(
+        shown, "The TOBREK.CFG file is MISSING! Correct and restart!"));
+  }
 }
 
 TEST_F(StartUpTest, ASecondCopyIsRefused) {
