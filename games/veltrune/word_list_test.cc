@@ -235,22 +235,30 @@ TEST_F(StagedDictionaryTest, HoldsCommonWordsAndNoAbbreviationsOrNumerals) {
 // block-list names (the build forces them), acronyms and letters' plurals.
 TEST_F(StagedDictionaryTest, RefusesWordsUnfitForAFamilyGame) {
   const char* const refused[] = {
-      // Slurs and names for a people, a faith, an orientation or a
-      // disability, and their other spellings and forms.
-      "WOOFTER", "SHIKSA", "GIPPO", "GYPPO", "DYKIER", "GYPSY", "GAY", "QUEER",
-      "SPASTIC", "CRIPPLE", "CHINK",
+      // Slurs and dated offensive names for a people, a faith, an
+      // orientation, a disability or a condition (addiction included), and
+      // their other spellings and forms.
+      "WOOFTER", "SHIKSA", "GIPPO", "GYPPO", "DYKIER", "GYPSY", "QUEER",
+      "SPASTIC", "CRIPPLE", "CHINK", "NEGRO", "JEWED", "ALKY", "WINO",
       // Forms of blocked words.
       "WHORING", "WHORISH", "SKANKED", "DIKING", "KINKIER",
+      // Respellings of blocked words, one vowel away (WEENIE, KIF, MESTEE).
+      "WIENIE", "KAIF", "MUSTEE",
       // Obscenities and swearing, and words whose common use is vulgar.
       "GODDAMN", "DAMN", "HELL", "BITCH", "BITCHES", "PUSSY", "TITS", "COCK",
       "COCKS", "ASS", "ASSES", "BOOBS",
+      // British slang and insults.
+      "BLOODY", "NOB", "SOD", "TOSSPOT", "GIT", "DOGGING",
       // Sexual words and slang.
       "HORNY", "PORN", "ORGASM", "SEXTING", "SEXY", "PIMP",
       // Drug slang.
       "SPLIFF", "GANJA", "POTHEAD", "REEFER", "DOPE", "TOKE", "JUNKIE",
       // Acronyms, letters' plurals and two-letter strings that are no word.
       "ENIAC", "DUI", "FUBAR", "ESC", "AWOL", "WYSIWYG", "SNAFU", "YS", "CS",
-      "ZS", "ES", "DE", "ET", "AI", "ID"};
+      "ZS", "ES", "DE", "ET", "AI", "ID",
+      // Eye-dialect and chat spellings, halves of a foreign phrase, words
+      // run together.
+      "GONNA", "WANNA", "INNIT", "MKAY", "PWNED", "QUO", "HOC", "WANTAD"};
   for (const char* word : refused) {
     EXPECT_FALSE(LookupWord(index_, words_path_, word)) << word;
   }
@@ -258,12 +266,17 @@ TEST_F(StagedDictionaryTest, RefusesWordsUnfitForAFamilyGame) {
 
 // Everyday words are taken in British and American spelling alike (DONUT
 // beside DOUGHNUT, whose eight letters no step holds), and the innocent
-// words that begin like a blocked word stay.
+// words that begin like a blocked word stay, as do the respectful names of
+// a people, a faith or an orientation and words whose innocent sense comes
+// first.
 TEST_F(StagedDictionaryTest, TakesEverydayWordsInBothSpellings) {
   const char* const taken[] = {
-      "COLOUR",  "COLOR",  "GREY",   "GRAY",    "CENTRE", "CENTER",  "THEATRE",
-      "THEATER", "DONUT",  "DONUTS", "COCKPIT", "WHORL",  "ASSESS",  "SPICE",
-      "HELLO",   "PIMPLE", "RAPID",  "SEXTANT", "TITTER", "ANALYST", "ARSENAL"};
+      "COLOUR",  "COLOR",   "GREY",    "GRAY",    "CENTRE",  "CENTER",
+      "THEATRE", "THEATER", "DONUT",   "DONUTS",  "COCKPIT", "WHORL",
+      "ASSESS",  "SPICE",   "HELLO",   "PIMPLE",  "RAPID",   "SEXTANT",
+      "TITTER",  "ANALYST", "ARSENAL", "GAY",     "LESBIAN", "GERMAN",
+      "JEW",     "BAPTIST", "PAGAN",   "PRICKED", "NIGGLE",  "BLOOD",
+      "DUCK",    "HALL"};
   for (const char* word : taken) {
     EXPECT_TRUE(LookupWord(index_, words_path_, word)) << word;
   }
@@ -280,7 +293,7 @@ TEST_F(StagedDictionaryTest, TakesOnlyTheReviewedTwoLetterWords) {
             "AD AH AM AN AS AT AX AY BE BY DO EH EM EN ER EX FA GO HA HE HI "
             "IF IN IS IT JA JO KA KI LA LO MA ME MI MU MY NO NU OF OH OI OM "
             "ON OO OR OW OX PA PI QI RE SH SI SO TA TI TO UH UM UP US UT WE "
-            "WO XI XU YA YE YO ZA ZO ");
+            "WO XI XU YE YO ZA ZO ");
 }
 
 // The block-list in the source tree is read whole, and none of its words is

@@ -26,7 +26,7 @@ declare -A words=(
   [K]="ka key kind knife kitten kitchen" [L]="lo leg lamp lemon ladder library"
   [M]="me man milk mouse mother morning" [N]="no net nose night number nothing"
   [O]="on owl oven ocean orange officer" [P]="pi pen park piano pillow picture"
-  [Q]="qi quo quiz quilt quiver quality" [R]="re rat rain river rabbit rainbow"
+  [Q]="qi qua quiz quilt quiver quality" [R]="re rat rain river rabbit rainbow"
   [S]="so sun song sound spring station" [T]="to tea tree table turtle teacher"
   [U]="up use unit uncle umpire unicorn" [V]="van vase voice violin village"
   [W]="we web wind water window weather" [X]="xi xis xyst xenon xylene xylenes"
