@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lists the words of Word Veltrune's dictionary that review has not yet
 # decided, neither on the block-list (so not in the dictionary) nor on the
-# kept-list, in two kinds of line:
+# kept-list nor among the reviewed words, in two kinds of line:
 #
 #   WORD LIST...          eight published lists of profanities flag the word
 #   WORD respells WORD... the word differs from a blocked word of three
@@ -28,6 +28,7 @@ build=${1:-build}
 word_file=$build/play/veltrune/morvane.dic
 block_list=games/veltrune/blocked_words.txt
 kept_list=games/veltrune/kept_words.txt
+reviewed_words=games/veltrune/reviewed_words.txt
 if [[ ! -f $word_file ]]; then
   echo "seed-word-review.sh: no $word_file; build the veltrune target first" >&2
   exit 1
@@ -108,7 +109,8 @@ done
 
 # The dictionary's 7-byte records, one word a line.
 fold -w 7 "$word_file" | tr -d ' ' | sort -u >"$work/dictionary"
-grep -v '^#' "$kept_list" | awk 'NF { print $1 }' | sort -u >"$work/kept"
+grep -hv '^#' "$kept_list" "$reviewed_words" | awk 'NF { print $1 }' |
+  sort -u >"$work/kept"
 grep -v '^#' "$block_list" | awk 'NF { print $1 }' | sort -u >"$work/blocked"
 comm -23 "$work/dictionary" "$work/kept" >"$work/undecided"
 

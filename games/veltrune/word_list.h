@@ -24,7 +24,7 @@ namespace games::veltrune {
 
 using WordSet = std::set<std::string, std::less<>>;
 
-// A file of one upper-case word a line (the block-list, the reviewed rare
+// A file of one upper-case word a line (the block-list, the reviewed
 // words); blank lines and lines that start with '#' are skipped.
 struct WordFile {
   WordSet words;

@@ -268,7 +268,7 @@ TEST_F(StagedDictionaryTest, RefusesWordsUnfitForAFamilyGame) {
 // beside DOUGHNUT, whose eight letters no step holds), and the innocent
 // words that begin like a blocked word stay, as do the respectful names of
 // a people, a faith or an orientation and words whose innocent sense comes
-// first.
+// first, and the everyday words only the abbreviation files hold.
 TEST_F(StagedDictionaryTest, TakesEverydayWordsInBothSpellings) {
   const char* const taken[] = {
       "COLOUR",  "COLOR",   "GREY",    "GRAY",    "CENTRE",  "CENTER",
@@ -276,7 +276,7 @@ TEST_F(StagedDictionaryTest, TakesEverydayWordsInBothSpellings) {
       "ASSESS",  "SPICE",   "HELLO",   "PIMPLE",  "RAPID",   "SEXTANT",
       "TITTER",  "ANALYST", "ARSENAL", "GAY",     "LESBIAN", "GERMAN",
       "JEW",     "BAPTIST", "PAGAN",   "PRICKED", "NIGGLE",  "BLOOD",
-      "DUCK",    "HALL"};
+      "DUCK",    "HALL",    "MATHS",   "APP",     "INTRO",   "VOCAB"};
   for (const char* word : taken) {
     EXPECT_TRUE(LookupWord(index_, words_path_, word)) << word;
   }

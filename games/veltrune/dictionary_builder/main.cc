@@ -1,12 +1,13 @@
 // Builds the word game's dictionary files from plain word lists:
-//   veltrune_dictionary_builder OUTPUT_FOLDER BLOCK_LIST KEPT_LIST RARE_WORDS
-//       WORD_LIST... --rare RARE_LIST...
+//   veltrune_dictionary_builder OUTPUT_FOLDER BLOCK_LIST KEPT_LIST
+//       REVIEWED_WORDS WORD_LIST... --sources SOURCE_LIST...
 // writes OUTPUT_FOLDER/MORVANE.DIX and OUTPUT_FOLDER/morvane.dic from the
-// words of the word lists and the reviewed rare words, less those on the
-// block-list. Each rare word must stand in one of the rare lists. The build
-// stops, naming the word or line, at a malformed line, at a rare word the rare
-// lists lack, and at a word that begins like a blocked word but is neither
-// blocked nor kept.
+// words of the word lists and the reviewed words, less those on the
+// block-list. The source lists are taken only for the reviewed words (the
+// rare sizes, the abbreviation files), and each reviewed word must stand in
+// one of them. The build stops, naming the word or line, at a malformed line,
+// at a reviewed word the source lists lack, and at a word that begins like a
+// blocked word but is neither blocked nor kept.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -81,51 +82,55 @@ bool NoWords(const std::vector<std::string>& words, const char* reason) {
 
 int main(int argc, char** argv) {
   std::vector<const char*> word_lists;
-  std::vector<const char*> rare_lists;
+  std::vector<const char*> source_lists;
   for (int arg = 5; arg < argc; ++arg) {
-    if (std::strcmp(argv[arg], "--rare") == 0) {
-      rare_lists.assign(argv + arg + 1, argv + argc);
+    if (std::strcmp(argv[arg], "--sources") == 0) {
+      source_lists.assign(argv + arg + 1, argv + argc);
       break;
     }
     word_lists.push_back(argv[arg]);
   }
-  if (word_lists.empty() || rare_lists.empty()) {
+  if (word_lists.empty() || source_lists.empty()) {
     std::fprintf(stderr,
                  "usage: veltrune_dictionary_builder OUTPUT_FOLDER BLOCK_LIST "
-                 "KEPT_LIST RARE_WORDS WORD_LIST... --rare RARE_LIST...\n");
+                 "KEPT_LIST REVIEWED_WORDS WORD_LIST... --sources "
+                 "SOURCE_LIST...\n");
     return 2;
   }
   const std::optional<std::string> block_text = ReadFile(argv[2]);
   const std::optional<std::string> kept_text = ReadFile(argv[3]);
-  const std::optional<std::string> rare_text = ReadFile(argv[4]);
+  const std::optional<std::string> reviewed_text = ReadFile(argv[4]);
   const std::optional<std::string> lists = ReadLists(word_lists);
-  const std::optional<std::string> rare = ReadLists(rare_lists);
-  if (!block_text || !kept_text || !rare_text || !lists || !rare) return 1;
+  const std::optional<std::string> sources = ReadLists(source_lists);
+  if (!block_text || !kept_text || !reviewed_text || !lists || !sources) {
+    return 1;
+  }
   const veltrune::WordFile blocked = veltrune::ParseWordFile(*block_text);
   const veltrune::KeptList kept = veltrune::ParseKeptList(*kept_text);
-  const veltrune::WordFile rare_words = veltrune::ParseWordFile(*rare_text);
+  const veltrune::WordFile reviewed_words =
+      veltrune::ParseWordFile(*reviewed_text);
   // Every fault is named before the build stops.
   bool sound = NoBadLines(argv[2], blocked.bad_lines,
                           "one upper-case word of letters A to Z");
   sound &= NoBadLines(argv[3], kept.bad_lines,
                       "an upper-case word, then optionally a blank and the "
                       "start of it that it answers");
-  sound &= NoBadLines(argv[4], rare_words.bad_lines,
+  sound &= NoBadLines(argv[4], reviewed_words.bad_lines,
                       "one upper-case word of letters A to Z");
   if (!sound) return 1;
-  // The rare words join the lists as lower-case lines, so the same rules
-  // take or refuse them; each must be a word of the rare lists.
-  const veltrune::WordSet rare_list_words = veltrune::ListWords(*rare);
-  std::vector<std::string> not_in_rare_lists;
+  // The reviewed words join the lists as lower-case lines, so the same rules
+  // take or refuse them; each must be a word of the source lists.
+  const veltrune::WordSet source_words = veltrune::ListWords(*sources);
+  std::vector<std::string> not_in_sources;
   std::string all_lists = *lists;
-  for (const std::string& word : rare_words.words) {
-    if (!rare_list_words.contains(word)) not_in_rare_lists.push_back(word);
+  for (const std::string& word : reviewed_words.words) {
+    if (!source_words.contains(word)) not_in_sources.push_back(word);
     for (char c : word) all_lists += static_cast<char>(c - 'A' + 'a');
     all_lists += '\n';
   }
   const veltrune::DictionaryFiles files =
       veltrune::BuildDictionaryFiles(all_lists, blocked, kept);
-  sound = NoWords(not_in_rare_lists, "is a rare word no rare list holds");
+  sound = NoWords(not_in_sources, "is a reviewed word no source list holds");
   sound &= NoWords(files.contradicted,
                    "is on the kept-list but blocked, or its start answers no "
                    "blocked word");
