@@ -132,11 +132,11 @@ awk -v vowels=AEIOUY '
       tail = substr($1, at + 1)
       if (letter != "" && index(vowels, letter)) {
         put(head tail)
-        for (v = 1; v <= 6; ++v) {
+        for (v = 1; v <= length(vowels); ++v) {
           if (substr(vowels, v, 1) != letter) put(head substr(vowels, v, 1) tail)
         }
       }
-      for (v = 1; v <= 6; ++v) put(head substr(vowels, v, 1) letter tail)
+      for (v = 1; v <= length(vowels); ++v) put(head substr(vowels, v, 1) letter tail)
     }
   }' "$work/blocked" | sort -u | join - "$work/undecided" | awk '
   $1 == word { blocked = blocked "," $2; next }
