@@ -239,7 +239,7 @@ TEST_F(StagedDictionaryTest, RefusesWordsUnfitForAFamilyGame) {
       // orientation, a disability or a condition (addiction included), and
       // their other spellings and forms.
       "WOOFTER", "SHIKSA", "GIPPO", "GYPPO", "DYKIER", "GYPSY", "QUEER",
-      "SPASTIC", "CRIPPLE", "CHINK", "NEGRO", "JEWED", "ALKY", "WINO",
+      "SPASTIC", "CRIPPLE", "CHINK", "NEGRO", "JEWED", "ALKY", "WINO", "HUN",
       // Forms of blocked words.
       "WHORING", "WHORISH", "SKANKED", "DIKING", "KINKIER",
       // Respellings of blocked words, one vowel away (WEENIE, KIF, MESTEE).
