@@ -240,6 +240,7 @@ TEST_F(StagedDictionaryTest, RefusesWordsUnfitForAFamilyGame) {
       // their other spellings and forms.
       "WOOFTER", "SHIKSA", "GIPPO", "GYPPO", "DYKIER", "GYPSY", "QUEER",
       "SPASTIC", "CRIPPLE", "CHINK", "NEGRO", "JEWED", "ALKY", "WINO", "HUN",
+      "POUF",
       // Forms of blocked words.
       "WHORING", "WHORISH", "SKANKED", "DIKING", "KINKIER",
       // Respellings of blocked words, one vowel away (WEENIE, KIF, MESTEE).
