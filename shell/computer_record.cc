@@ -6,7 +6,6 @@
 #include "shell/player_file.h"
 #include "shell/record_file.h"
 #include "shell/records.h"
-#include "shell/shared_files_lock.h"
 
 namespace shell {
 
@@ -56,22 +55,13 @@ void EnsureComputerRecord(Shell& shell) { AddComputerPoints(shell, 0); }
 
 void AddComputerPoints(Shell& shell, double points) {
   if (std::isnan(points)) points = 0;
-  // Points of a hand are decided as the player's are: they wait a while for
-  // the lock after a termination signal, and the end names them when they
-  // could not be stored.
-  const bool decided = points != 0;
-  try {
+  // Points of a hand are decided as the player's are.
+  StoreDecidedPoints(shell, kComputerPlayerName, {points}, [&](int grace_ms) {
     UpdatePlayerFile(
         shell,
         [&](PlayerFile& file) { return CreditComputer(shell, file, points); },
-        decided ? kDecidedPointsGraceMs : 0);
-  } catch (platform::Terminated& terminated) {
-    if (decided) {
-      platform::NoteUnfinished(
-          terminated, PointsLostToTheLock(shell, kComputerPlayerName, points));
-    }
-    throw;
-  }
+        grace_ms);
+  });
 }
 
 void AddComputerPointsAtTheEnd(Shell& shell, double points,

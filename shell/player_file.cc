@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/safe_write.h"
+#include "platform/termination.h"
 #include "shell/score_table.h"
 #include "shell/screen_primitives.h"
 #include "shell/shared_files_lock.h"
@@ -188,6 +189,24 @@ std::string PointsLostToTheLock(const Shell& shell, std::string_view name,
          ": another copy held " +
          platform::BaseName(SharedFilesLockPath(shell)) +
          " until the program ended.";
+}
+
+void StoreDecidedPoints(const Shell& shell, std::string_view name,
+                        const std::vector<double>& games,
+                        const std::function<void(int grace_ms)>& store) {
+  const bool decided = std::any_of(games.begin(), games.end(),
+                                   [](double points) { return points != 0; });
+  try {
+    store(decided ? kDecidedPointsGraceMs : 0);
+  } catch (platform::Terminated& terminated) {
+    if (decided) {
+      double sum = 0;
+      for (double points : games) sum += points;
+      platform::NoteUnfinished(terminated,
+                               PointsLostToTheLock(shell, name, sum));
+    }
+    throw;
+  }
 }
 
 void ReportPlayerFileNotWritten(Shell& shell, const std::string& why) {

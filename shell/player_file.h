@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/record_file.h"
 #include "shell/records.h"
@@ -27,6 +28,15 @@ std::string SharedFilesLockPath(const Shell& shell);
 // player `name` waited for the lock in vain after a termination signal.
 std::string PointsLostToTheLock(const Shell& shell, std::string_view name,
                                 double points);
+
+// Runs `store`, an update of the shared files that stores the points of
+// player `name` (each game's in `games`), with the grace its wait for the
+// lock is to take: points won or lost are decided, so they wait a while for
+// the lock after a termination signal, and when they did so in vain the
+// program's end names them.
+void StoreDecidedPoints(const Shell& shell, std::string_view name,
+                        const std::vector<double>& games,
+                        const std::function<void(int grace_ms)>& store);
 
 // Tells the player that the player file could not be written and that the
 // scores on file stay as they were; the last line says why: the lock's or

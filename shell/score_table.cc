@@ -11,7 +11,6 @@
 #include "platform/files.h"
 #include "platform/safe_write.h"
 #include "platform/screen.h"
-#include "platform/termination.h"
 #include "shell/hot_input.h"
 #include "shell/player_file.h"
 #include "shell/record_file.h"
@@ -51,20 +50,6 @@ double AddedTotal(double total, const std::vector<double>& games) {
   total = UsableTotal(total);
   for (double points : games) total = AddedTotal(total, points);
   return total;
-}
-
-// Returns the sum of the games' points, as the player is told of them.
-double Sum(const std::vector<double>& games) {
-  double sum = 0;
-  for (double points : games) sum += points;
-  return sum;
-}
-
-// Whether any game won or lost points: such points are decided, and wait a
-// while for the lock after a termination signal.
-bool AnyPoints(const std::vector<double>& games) {
-  return std::any_of(games.begin(), games.end(),
-                     [](double points) { return points != 0; });
 }
 
 // Both credits add points to the total as the file holds it under the lock,
@@ -153,27 +138,16 @@ bool RebuildScoreTable(Shell& shell, Credit credit, ScoreUpdate update,
   std::string why;
   bool locked = false;
   if (crediting) {
-    // Points decided before a termination signal are still stored when the
-    // lock comes free soon after it; the player hears of those it never
-    // got.
-    const bool decided = AnyPoints(games);
-    try {
+    StoreDecidedPoints(shell, shell.current_player, games, [&](int grace_ms) {
       why = UpdateSharedFiles(
                 shell,
                 [&] {
                   locked = true;
                   return rebuild(true);
                 },
-                decided ? kDecidedPointsGraceMs : 0)
+                grace_ms)
                 .problem;
-    } catch (platform::Terminated& terminated) {
-      if (decided) {
-        NoteUnfinished(
-            terminated,
-            PointsLostToTheLock(shell, shell.current_player, Sum(games)));
-      }
-      throw;
-    }
+    });
   }
   if (!locked) rebuild(false);
   if (!readable) {
